@@ -1,0 +1,139 @@
+#include "copy/bytecopy.h"
+
+#include <cmath>
+#include <limits>
+
+#include "copy/errors.h"
+#include "copy/numtext.h"
+#include "copy/rawfile.h"
+
+namespace {
+
+using Field = CopyHost::Field;
+using Kind = CopyHost::ReportKind;
+
+// Positions and counts wrap on overflow instead of being undefined.
+std::int64_t wrapSub(std::int64_t a, std::int64_t b) noexcept
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+
+// Source and destination, closed source first on every way out. A close that
+// fails while another error is already on its way is not reported.
+struct OpenFiles {
+    RawFile src;
+    RawFile dst;
+    ~OpenFiles()
+    {
+        src.closeQuietly();
+        dst.closeQuietly();
+    }
+};
+
+}  // namespace
+
+std::int64_t ByteCopy::percentage(std::int64_t copied, std::int64_t span) noexcept
+{
+    if (span <= 0) return 100;
+    // Division first, then the product, each rounded in extended precision:
+    // 53 of 100 gives 52 because 0.53 is held just below.
+    const long double quotient = static_cast<long double>(copied) / static_cast<long double>(span);
+    const long double product = quotient * 100.0L;
+    constexpr long double top = static_cast<long double>(std::numeric_limits<std::int64_t>::max());
+    if (product >= top) return std::numeric_limits<std::int64_t>::max();
+    if (product <= -top) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(product);  // truncates toward zero
+}
+
+void ByteCopy::run()
+{
+    struct RunningMark {
+        bool& flag;
+        explicit RunningMark(bool& f) : flag(f) { flag = true; }
+        ~RunningMark() { flag = false; }
+    } mark(running_);
+
+    if (host_.fieldText(Field::DestFile).empty()) {
+        host_.report("No destination filename entered.", "Problem.", Kind::Plain);
+        return;
+    }
+
+    OpenFiles files;
+    files.src.bind(host_.fieldText(Field::SrcFile));
+    files.src.openExisting();
+    if (TakeIOCode() != 0) {
+        host_.report("Could not open source file.", "Problem.", Kind::Plain);
+        return;
+    }
+
+    std::string destName = host_.fieldText(Field::DestFile);
+    // Creating the destination would empty the very file about to be read.
+    RawFile::Identity destId;
+    if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
+        host_.report("Source and destination are the same file.", "Problem.", Kind::Plain);
+        return;
+    }
+    files.dst.bind(std::move(destName));
+    files.dst.create();
+    if (TakeIOCode() != 0) {
+        host_.report("Could not open destination file.", "Problem.", Kind::Plain);
+        return;
+    }
+
+    host_.showBar();
+
+    std::int64_t copied = 0;
+    const std::int64_t end0 = StrToInt(host_.fieldText(Field::End));
+    std::int64_t remaining = wrapSub(end0, StrToInt(host_.fieldText(Field::Start)));
+    if (remaining < 0) {
+        files.src.closeQuietly();
+        files.dst.closeQuietly();
+        host_.report("The end position lies before the start position.", "Problem.", Kind::Plain);
+        return;
+    }
+
+    files.src.position(StrToInt(host_.fieldText(Field::Start)));
+
+    alignas(64) unsigned char buffer[kChunk];
+    bool readFailed = false;
+    for (;;) {
+        std::int64_t bytesRead;
+        try {
+            bytesRead = files.src.readBlock(buffer, remaining < kChunk ? remaining : kChunk);
+        } catch (const EInOutError&) {
+            host_.report("Error reading source file " + host_.fieldText(Field::SrcFile) + " ..", "Error",
+                         Kind::Error);
+            readFailed = true;
+            bytesRead = 0;
+        }
+
+        const std::int64_t bytesWritten = files.dst.writeBlock(buffer, bytesRead);
+        copied += bytesWritten;
+        remaining -= bytesWritten;
+
+        {
+            const std::int64_t end = StrToInt(host_.fieldText(Field::End));
+            const std::int64_t start = StrToInt(host_.fieldText(Field::Start));
+            host_.setBar(percentage(copied, wrapSub(end, start)));
+        }
+        host_.pumpEvents();
+
+        if (readFailed || remaining == 0 || bytesRead == 0 || bytesWritten != bytesRead) break;
+
+        const std::int64_t end = StrToInt(host_.fieldText(Field::End));
+        const std::int64_t start = StrToInt(host_.fieldText(Field::Start));
+        if (!(wrapSub(end, start) > copied)) break;
+    }
+
+    // Both are closed even when the first close fails; the error then goes on.
+    try {
+        files.src.close();
+    } catch (...) {
+        files.dst.closeQuietly();
+        throw;
+    }
+    files.dst.close();
+
+    host_.report(IntToStr(copied) + " bytes have been written.", readFailed ? "Partial success." : "Succeeded.",
+                 Kind::Plain);
+}

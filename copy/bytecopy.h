@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "copy/copyhost.h"
+
+// The work behind OK: copies bytes [start, end) of the source into a new or
+// emptied destination in chunks of 2048, reporting through the host.
+//
+// Errors it does not handle itself (a field that does not convert, a refused
+// position, a failed write or close) leave run() as Error exceptions after
+// both files have been closed; the caller shows them.
+class ByteCopy {
+public:
+    static constexpr std::int64_t kChunk = 2048;
+
+    explicit ByteCopy(CopyHost& host) : host_(host) {}
+
+    void run();
+    // True while run() is under way, including inside its event pumps and reports.
+    bool running() const noexcept { return running_; }
+
+    // The bar position for `copied` bytes of a range of `span` bytes:
+    // the percentage in extended precision, truncated; 100 for an empty or
+    // negative span.
+    static std::int64_t percentage(std::int64_t copied, std::int64_t span) noexcept;
+
+private:
+    CopyHost& host_;
+    bool running_ = false;
+};

@@ -1,0 +1,80 @@
+#include "copy/numtext.h"
+
+#include <charconv>
+
+#include "copy/errors.h"
+
+namespace {
+
+int hexDigit(char c) noexcept
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool parseHex(std::string_view digits, std::int64_t& value) noexcept
+{
+    if (digits.empty()) return false;
+    std::uint64_t acc = 0;
+    int significant = 0;
+    for (char c : digits) {
+        const int d = hexDigit(c);
+        if (d < 0) return false;
+        if (significant > 0 || d != 0) ++significant;
+        if (significant > 16) return false;
+        acc = (acc << 4) | static_cast<std::uint64_t>(d);
+    }
+    value = static_cast<std::int64_t>(acc);  // two's complement: 16 F digits give -1
+    return true;
+}
+
+bool parseDecimal(std::string_view text, std::int64_t& value) noexcept
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    // Accumulate the magnitude unsigned so that the most negative value fits.
+    std::uint64_t magnitude = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const std::uint64_t d = static_cast<std::uint64_t>(c - '0');
+        if (magnitude > (UINT64_MAX - d) / 10) return false;
+        magnitude = magnitude * 10 + d;
+    }
+    const std::uint64_t limit = negative ? (std::uint64_t{1} << 63) : (std::uint64_t{1} << 63) - 1;
+    if (magnitude > limit) return false;
+    value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    return true;
+}
+
+}  // namespace
+
+bool TryStrToInt(std::string_view text, std::int64_t& value) noexcept
+{
+    std::string_view rest = text;
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    if (rest.empty()) return false;
+
+    if (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X')
+        return parseHex(rest.substr(1), value);
+    if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))
+        return parseHex(rest.substr(2), value);
+    return parseDecimal(rest, value);
+}
+
+std::int64_t StrToInt(std::string_view text)
+{
+    std::int64_t value = 0;
+    if (!TryStrToInt(text, value))
+        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    return value;
+}
+
+std::string IntToStr(std::int64_t value)
+{
+    char buf[24];
+    const auto result = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, result.ptr);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Byte-level file access for the copy and the source probe.
+//
+// Opens never raise: their outcome goes to the pending I/O code, which the
+// caller fetches at once with TakeIOCode() (0 = success, else an errno value).
+// Every later operation raises EInOutError when the system refuses it. There is
+// no buffering: each read and each write is one system call.
+class RawFile {
+public:
+    // The largest block the program ever moves in one read or write.
+    static constexpr std::int64_t kMaxBlock = 2048;
+
+    RawFile() = default;
+    RawFile(const RawFile&) = delete;
+    RawFile& operator=(const RawFile&) = delete;
+    ~RawFile();  // closes quietly if still open
+
+    // Stores the name, used whole. An empty name names no file.
+    void bind(std::string name);
+    const std::string& name() const noexcept { return name_; }
+
+    // Opens an existing file for reading. A folder is refused (EISDIR);
+    // a FIFO or device without a peer fails instead of blocking.
+    void openExisting();
+    // Creates the file for writing, or empties it when it exists.
+    void create();
+
+    bool isOpen() const noexcept { return fd_ >= 0; }
+
+    void position(std::int64_t offset);                   // from the start of the file
+    std::int64_t readBlock(void* buf, std::int64_t count);  // 0..kMaxBlock; may transfer less
+    std::int64_t writeBlock(const void* buf, std::int64_t count);
+    std::int64_t size();
+    void close();
+    // For ways out that already report another error: closes, ignoring failure.
+    void closeQuietly() noexcept;
+
+    // Device and inode of the open file, to tell whether two names are one file.
+    struct Identity {
+        std::uint64_t dev = 0;
+        std::uint64_t ino = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    Identity identity();
+    // The identity of a named file, following links; false when it does not exist.
+    static bool identityOf(const std::string& name, Identity& out) noexcept;
+
+private:
+    std::string name_;
+    int fd_ = -1;
+};
+
+// The outcome of the last open, reset to 0 by taking it.
+int TakeIOCode() noexcept;
+
+// Test seam: lets a test fail or shorten any single system call of the layer.
+// Costs one predictable branch per call when no hook is set.
+namespace rawfault {
+
+enum class Op { OpenExisting, Create, Position, Read, Write, Size, Close };
+
+struct Injection {
+    int error = 0;            // errno to fail the call with; 0 = let it run
+    std::int64_t limit = -1;  // Read/Write: transfer at most this many bytes; -1 = no cap
+};
+
+// Called before every system call attempt (a retried EINTR call asks again).
+using Hook = Injection (*)(Op op, void* context);
+
+void setHook(Hook hook, void* context) noexcept;  // nullptr clears
+
+}  // namespace rawfault
