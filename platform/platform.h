@@ -1,0 +1,83 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+
+#include <QString>
+
+#include "copy/errors.h"
+
+class QUrl;
+class QWidget;
+
+// The program's title: the taskbar entry and the framework error report.
+inline constexpr char kApplicationTitle[] = "Byte Snip";
+
+// The desktop services the windows use. Tests install a recording subclass
+// with Platform::Override; everything else calls Platform::current().
+class Platform {
+public:
+    enum class ReportKind { Plain, Error };
+
+    Platform() = default;
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+    virtual ~Platform() = default;
+
+    static Platform& current();
+
+    // Installs a replacement for its lifetime; nests.
+    class Override {
+    public:
+        explicit Override(Platform& replacement);
+        ~Override();
+        Override(const Override&) = delete;
+        Override& operator=(const Override&) = delete;
+
+    private:
+        Platform* previous_;
+    };
+
+    // A message box with no owner: the program's windows stay usable while it
+    // is up. Returns when the user dismisses it.
+    virtual void messageReport(const QString& text, const QString& title, ReportKind kind);
+    // An error no handler dealt with: application-modal, titled with the
+    // program's title. An empty message shows nothing.
+    virtual void errorReport(const QString& message);
+    virtual void beep();
+    virtual void openUrl(const QUrl& url);
+    // The open-file dialog; nothing when cancelled. The file need not exist.
+    virtual std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset);
+    // Ends the event loop, and with it the program.
+    virtual void quitApplication();
+};
+
+// The text of the framework error report: a "." is added when the message
+// ends in a character whose code comes after "." (a letter or a digit, not
+// ".", ")" or a blank).
+QString errorReportText(const QString& message);
+
+// Runs one window handler. Errors that escape it are shown by the framework
+// error report (the silent EAbort shows nothing); nothing escapes further, so
+// no exception ever crosses Qt's event dispatch. False when the handler did
+// not finish.
+template <class F>
+bool guarded(F&& handler) noexcept
+{
+    try {
+        handler();
+        return true;
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        try {
+            Platform::current().errorReport(QString::fromUtf8(e.what()));
+        } catch (...) {
+        }
+    } catch (...) {
+        try {
+            Platform::current().errorReport(QStringLiteral("Unexpected error"));
+        } catch (...) {
+        }
+    }
+    return false;
+}
