@@ -1,13 +1,14 @@
 #include <QApplication>
-#include <QWidget>
+
+#include "ui/startup.h"
+#include "ui/unit1.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Byte Snip"));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Bytesnip"));
-    window.resize(345, 212);
-    window.show();
+    setUpApplication();
+    TForm1 form;
+    Form1 = &form;
+    form.showCentred();
     return app.exec();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include <QStringList>
+
+#include "platform/platform.h"
+
+// Records what the program asks of the desktop instead of showing it.
+// Reports come back at once, as if dismissed; `onReport` runs inside a report,
+// while the caller still waits for it.
+class RecordingPlatform : public Platform {
+public:
+    QStringList log;
+    std::function<void(const QString& title)> onReport;
+
+    void messageReport(const QString& text, const QString& title, ReportKind kind) override
+    {
+        log << QStringLiteral("report %1 | %2%3").arg(title, text, kind == ReportKind::Error ? " | error" : "");
+        if (onReport) onReport(title);
+    }
+    void errorReport(const QString& message) override
+    {
+        if (!message.isEmpty()) log << QStringLiteral("error %1").arg(errorReportText(message));
+    }
+    void beep() override { log << QStringLiteral("beep"); }
+    void quitApplication() override { log << QStringLiteral("quit"); }
+
+    int count(const QString& entry) const { return log.count(entry); }
+
+private:
+    Override installed_{*this};
+};

@@ -1,0 +1,807 @@
+// The main window: its controls, caption bar, keyboard, tooltips, the
+// handlers' triggers, and a copy run through it.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QToolTip>
+#include <QWindow>
+#include <QtTest>
+
+#include "recordingplatform.h"
+#include "ui/spinedit.h"
+#include "ui/startup.h"
+#include "ui/tooltips.h"
+#include "ui/unit1.h"
+
+namespace {
+
+const QString kWindowTip = QStringLiteral("please enter the ending position");
+
+// A shown, active main window whose reports, beeps and quit are recorded,
+// together with the handlers it runs.
+struct Window {
+    RecordingPlatform platform;
+    TForm1 form;
+
+    Window()
+    {
+        QObject::connect(&form, &TForm1::handlerStarted, &form,
+                         [this](const QString& name) { platform.log << name; });
+    }
+    bool open()
+    {
+        form.showCentred();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
+    template <class T = QWidget>
+    T* control(const char* name) const
+    {
+        return form.clientArea()->findChild<T*>(QString::fromLatin1(name));
+    }
+    int ran(const QString& handler) const { return platform.count(handler); }
+};
+
+QByteArray pattern(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i) bytes[i] = char((i * 7 + i / 251) & 0xff);
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Another window of the program to take the activation away.
+struct OtherWindow {
+    QWidget widget;
+    bool activate()
+    {
+        widget.resize(50, 50);
+        widget.show();
+        widget.activateWindow();
+        return QTest::qWaitForWindowActive(&widget);
+    }
+};
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void controls_data();
+    void controls();
+    void fonts();
+    void windowFrame();
+    void progressBarAtStart();
+    void buttonsNeverTakeTheFocus();
+    void tabOrder();
+    void accessKeys_data();
+    void accessKeys();
+    void enterAndEscapeDoNothing();
+    void selectionOnEntry_data();
+    void selectionOnEntry();
+    void selectionKeptOnReactivation();
+    void toolTips_data();
+    void toolTips();
+    void toolTipTiming();
+    void sourceFieldExit_data();
+    void sourceFieldExit();
+    void captionBar();
+    void captionTitleIsCutBeforeTheCloseBox();
+    void dragCaptionToMove();
+    void systemMenu();
+    void keyboardMove();
+    void closeWays_data();
+    void closeWays();
+    void copyThroughTheWindow_data();
+    void copyThroughTheWindow();
+    void handlerErrorKeepsTheWindow();
+    void closeDuringCopy();
+    void okDuringCopyIsRefused();
+};
+
+void TestMainWindow::initTestCase()
+{
+    setUpApplication();
+}
+
+void TestMainWindow::cleanup()
+{
+    QToolTip::hideText();
+}
+
+// ---- the stored layout ----------------------------------------------------
+
+void TestMainWindow::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("buddy");
+
+    const QString none;
+    auto row = [](const char* name, const char* kind, QRect g, const QString& text, const QString& tip,
+                  const char* buddy = "") {
+        QTest::newRow(name) << name << kind << g << text << tip << buddy;
+    };
+    row("Bevel1", "QFrame", {8, 8, 329, 169}, none, none);
+    row("Label1", "QLabel", {24, 24, 138, 17}, "Copy piece of a file:", none);
+    row("Label2", "QLabel", {24, 52, 45, 14}, "&Copy file:", none, "eSrcFile");
+    row("Label3", "QLabel", {24, 76, 12, 14}, "&to:", none, "eDestFile");
+    row("Label4", "QLabel", {24, 116, 49, 14}, "&from byte:", none, "spe1");
+    row("Label5", "QLabel", {24, 140, 12, 14}, "t&o:", none, "spe2");
+    row("sbtOK", "QToolButton", {256, 184, 81, 24}, "&OK", "start \"extraction\" ..");
+    row("sbtFileSelect", "QToolButton", {299, 48, 23, 22}, none, "select a file ..");
+    row("sbtAbout", "QToolButton", {8, 186, 23, 22}, none, "a few notes about this program ..");
+    row("sbtCancel", "QToolButton", {168, 184, 81, 24}, "&Cancel", "terminate without action ..");
+    row("eSrcFile", "QLineEdit", {80, 48, 220, 22}, none,
+        "please enter the filename of which to\n"
+        "extract your preferred \"byte portion\" ..\n"
+        "(you can use the button right of the field to select)");
+    row("spe1", "SpinEdit", {80, 112, 121, 23}, "0",
+        "please enter the position where the\nextraction should begin from ( 0 = first byte )");
+    row("spe2", "SpinEdit", {80, 136, 121, 23}, "0", none);
+    row("eDestFile", "QLineEdit", {80, 72, 241, 22}, none,
+        "please enter the name under which\nyour requested file portion should be saved ..");
+    row("pBar", "QProgressBar", {216, 112, 105, 48}, none, none);
+}
+
+void TestMainWindow::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    QFETCH(QString, buddy);
+    Window w;
+    QWidget* c = w.control(qPrintable(name));
+    QVERIFY(c);
+    QVERIFY2(c->inherits(qPrintable(kind)), c->metaObject()->className());
+    QCOMPARE(c->parentWidget(), w.form.clientArea());
+    QCOMPARE(c->toolTip(), tip);
+
+    if (auto* label = qobject_cast<QLabel*>(c)) {
+        // Labels size themselves to their text: at least the stored size, a
+        // few pixels more where Liberation Sans runs wider than Arial.
+        QCOMPARE(c->pos(), geometry.topLeft());
+        QVERIFY2(c->width() >= geometry.width() && c->width() <= geometry.width() + 4, qPrintable(QString::number(c->width())));
+        QCOMPARE(c->height(), geometry.height());
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->buddy() ? label->buddy()->objectName() : QString(), buddy);
+    } else {
+        QCOMPARE(c->geometry(), geometry);
+    }
+    if (auto* button = qobject_cast<QToolButton*>(c)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(button->autoRaise());
+        QCOMPARE(button->toolButtonStyle(), text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(c)) {
+        QCOMPARE(field->text(), text);
+        QVERIFY(!field->validator());
+        QCOMPARE(field->maxLength(), 32767);  // Qt's default: no limit of the program's own
+    }
+}
+
+void TestMainWindow::fonts()
+{
+    Window w;
+    const QFont font = w.form.clientArea()->font();
+    QCOMPARE(font.family(), QString("Arial"));
+    QCOMPARE(font.pixelSize(), 11);
+    QVERIFY(!font.bold() && !font.italic());
+    // Arial itself, or its metric twin from fonts-liberation2.
+    QVERIFY2(QStringList({"Arial", "Liberation Sans"}).contains(QFontInfo(font).family()),
+             qPrintable(QFontInfo(font).family()));
+
+    for (QWidget* c : w.form.clientArea()->findChildren<QWidget*>()) {
+        if (c->objectName() == "Label1") continue;
+        QCOMPARE(c->font().pixelSize(), 11);
+        QCOMPARE(c->font().family(), QString("Arial"));
+    }
+    auto* heading = w.control<QLabel>("Label1");
+    QCOMPARE(heading->font().family(), QString("Arial"));
+    QCOMPARE(heading->font().pixelSize(), 15);
+    QVERIFY(heading->font().bold() && heading->font().italic());
+    QCOMPARE(heading->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(heading->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(0, 128, 0));
+}
+
+void TestMainWindow::windowFrame()
+{
+    Window w;
+    QVERIFY(w.open());
+    QCOMPARE(w.form.windowTitle(), QString("Bytesnip"));
+    QCOMPARE(w.form.clientArea()->size(), QSize(345, 212));
+    QCOMPARE(w.form.clientArea()->pos(), QPoint(3, 22));
+    QCOMPARE(w.form.size(), QSize(351, 237));
+    QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
+    QVERIFY(w.form.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!(w.form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // The taskbar and the window switcher show the application's title.
+    QCOMPARE(w.form.windowHandle()->title(), QString("Byte Snip"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QString("Byte Snip"));
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(w.form.pos(), QPoint(screen.x() + (screen.width() - 351) / 2, screen.y() + (screen.height() - 237) / 2));
+}
+
+void TestMainWindow::progressBarAtStart()
+{
+    Window w;
+    QVERIFY(w.open());
+    auto* bar = w.control<QProgressBar>("pBar");
+    QVERIFY(bar->isHidden());
+    QCOMPARE(bar->orientation(), Qt::Vertical);
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 100);
+    QCOMPARE(bar->value(), 60);
+    QVERIFY(!bar->isTextVisible());
+    QCOMPARE(bar->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainWindow::buttonsNeverTakeTheFocus()
+{
+    Window w;
+    QVERIFY(w.open());
+    QCOMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
+    for (const char* name : {"sbtOK", "sbtFileSelect", "sbtAbout"}) {
+        QCOMPARE(w.control(name)->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(w.control(name), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
+    }
+    QCOMPARE(w.control("sbtCancel")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w.form.closeBox()->focusPolicy(), Qt::NoFocus);
+}
+
+// ---- keyboard ---------------------------------------------------------------
+
+void TestMainWindow::tabOrder()
+{
+    Window w;
+    QVERIFY(w.open());
+    const QStringList cycle = {"eSrcFile", "eDestFile", "spe1", "spe2", "eSrcFile"};
+    for (const QString& name : cycle) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("eDestFile"));
+    for (qsizetype i = cycle.size() - 1; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), cycle[(i + cycle.size() - 1) % (cycle.size() - 1)]);
+    }
+}
+
+void TestMainWindow::accessKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Alt+C, not Cancel") << int(Qt::Key_C) << "spe2" << "eSrcFile";
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << "eSrcFile" << "eDestFile";
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "eSrcFile" << "spe1";
+    QTest::newRow("Alt+O, not OK") << int(Qt::Key_O) << "eSrcFile" << "spe2";
+    QTest::newRow("Alt+O from within a spin field") << int(Qt::Key_O) << "spe1" << "spe2";
+}
+
+void TestMainWindow::accessKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    Window w;
+    QVERIFY(w.open());
+    w.control(qPrintable(from))->setFocus();
+    w.platform.log.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    // Nothing clicked, nothing typed.
+    QVERIFY(w.form.isVisible());
+    QVERIFY(!w.platform.log.contains("sbtOKClick") && !w.platform.log.contains("sbtCancelClick"));
+    QVERIFY(!w.platform.log.contains("beep"));
+    QCOMPARE(w.control<QLineEdit>(qPrintable(from))->text(), from.startsWith("spe") ? QString("0") : QString());
+}
+
+void TestMainWindow::enterAndEscapeDoNothing()
+{
+    Window w;
+    QVERIFY(w.open());
+    w.control<QLineEdit>("eDestFile")->setText("x");
+    for (const char* name : {"eSrcFile", "eDestFile"}) {
+        w.control(name)->setFocus();
+        QTest::keyClick(w.control(name), Qt::Key_Return);
+        QTest::keyClick(w.control(name), Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(w.control(name), Qt::Key_Escape);
+    }
+    QCOMPARE(w.platform.log, QStringList({"eSrcFileExit"}));  // only the focus move
+    QVERIFY(w.form.isVisible());
+    // In a spin field, Enter beeps.
+    w.control("spe1")->setFocus();
+    w.platform.log.clear();
+    QTest::keyClick(w.control("spe1"), Qt::Key_Return);
+    QTest::keyClick(w.control("spe1"), Qt::Key_Escape);
+    QCOMPARE(w.platform.log, QStringList({"beep"}));
+}
+
+void TestMainWindow::selectionOnEntry_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("first activation") << "activation" << "eSrcFile" << true;
+    QTest::newRow("Tab") << "tab" << "eDestFile" << true;
+    QTest::newRow("Shift+Tab") << "backtab" << "spe2" << true;
+    QTest::newRow("access key") << "alt+f" << "spe1" << true;
+    QTest::newRow("spin arrow") << "arrow" << "spe2" << true;
+    QTest::newRow("left click") << "click" << "eDestFile" << false;
+}
+
+void TestMainWindow::selectionOnEntry()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, field);
+    QFETCH(bool, selected);
+    Window w;
+    for (const char* name : {"eSrcFile", "eDestFile", "spe1", "spe2"})
+        w.control<QLineEdit>(name)->setText(QStringLiteral("%1 text").arg(name));
+    QVERIFY(w.open());
+    auto* target = w.control<QLineEdit>(qPrintable(field));
+    QWidget* source = w.control("eSrcFile");
+    if (how == "tab") QTest::keyClick(source, Qt::Key_Tab);
+    if (how == "backtab") QTest::keyClick(source, Qt::Key_Backtab, Qt::ShiftModifier);
+    if (how == "alt+f") QTest::keyClick(source, Qt::Key_F, Qt::AltModifier);
+    if (how == "arrow") QTest::mousePress(static_cast<SpinEdit*>(target)->downArrow(), Qt::LeftButton);
+    if (how == "click") QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY(target->hasFocus());
+    QCOMPARE(target->selectedText(), selected ? target->text() : QString());
+    if (how == "arrow") QTest::mouseRelease(static_cast<SpinEdit*>(target)->downArrow(), Qt::LeftButton);
+}
+
+void TestMainWindow::selectionKeptOnReactivation()
+{
+    Window w;
+    w.control<QLineEdit>("eDestFile")->setText("some/name");
+    QVERIFY(w.open());
+    auto* field = w.control<QLineEdit>("eDestFile");
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->setSelection(2, 3);
+    OtherWindow other;
+    QVERIFY(other.activate());
+    QVERIFY(!field->hasFocus());
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->selectionStart(), 2);
+    QCOMPARE(field->selectedText(), QString("me/"));
+}
+
+// ---- tooltips -----------------------------------------------------------------
+
+void TestMainWindow::toolTips_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("tip");
+    const QString srcTip = "please enter the filename of which to\nextract your preferred \"byte portion\" ..\n"
+                           "(you can use the button right of the field to select)";
+    const QString startTip = "please enter the position where the\nextraction should begin from ( 0 = first byte )";
+    for (const char* name : {"Bevel1", "Label1", "Label2", "Label3", "Label4", "Label5", "pBar", "spe2"})
+        QTest::newRow(name) << name << kWindowTip;
+    QTest::newRow("bare window") << "" << kWindowTip;
+    QTest::newRow("spe2 up arrow") << "spe2/up" << kWindowTip;
+    QTest::newRow("spe2 down arrow") << "spe2/down" << kWindowTip;
+    QTest::newRow("spe1") << "spe1" << startTip;
+    QTest::newRow("spe1 up arrow") << "spe1/up" << startTip;
+    QTest::newRow("spe1 down arrow") << "spe1/down" << startTip;
+    QTest::newRow("eSrcFile") << "eSrcFile" << srcTip;
+    QTest::newRow("eDestFile") << "eDestFile"
+                               << "please enter the name under which\nyour requested file portion should be saved ..";
+    QTest::newRow("sbtOK") << "sbtOK" << "start \"extraction\" ..";
+    QTest::newRow("sbtCancel") << "sbtCancel" << "terminate without action ..";
+    QTest::newRow("sbtAbout") << "sbtAbout" << "a few notes about this program ..";
+    QTest::newRow("sbtFileSelect") << "sbtFileSelect" << "select a file ..";
+}
+
+void TestMainWindow::toolTips()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, tip);
+    Window w;
+    QVERIFY(w.open());
+    w.form.showBar();
+    QWidget* target = w.form.clientArea();
+    for (const QString& part : path.split('/', Qt::SkipEmptyParts)) target = target->findChild<QWidget*>(part);
+    QVERIFY(target);
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &event);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+}
+
+void TestMainWindow::toolTipTiming()
+{
+    Window w;
+    QVERIFY(w.open());
+    QStyle* style = w.control("Label2")->style();
+    QCOMPARE(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    QCOMPARE(style->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 2500);
+    for (QWidget* c : w.form.clientArea()->findChildren<QWidget*>()) QCOMPARE(c->toolTipDuration(), 2500);
+    QCOMPARE(w.form.clientArea()->toolTipDuration(), 2500);
+
+    // The pointer rests on a label: the window's text after 500 ms.
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseMove(w.control("Label4"), QPoint(3, 3));
+    QTest::qWait(350);
+    QVERIFY(!QToolTip::isVisible());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(clock.elapsed() >= 475, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(QToolTip::text(), kWindowTip);
+
+    // On to another control while it is up: its text follows at once.
+    clock.restart();
+    QTest::mouseMove(w.control("spe1"), QPoint(5, 5));
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text().left(10), QString("please ent"), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text().startsWith("please enter the position"), 1000);
+    QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+
+    // And it goes after 2500 ms.
+    clock.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 6000);
+    QVERIFY2(clock.elapsed() >= 2300, qPrintable(QString::number(clock.elapsed())));
+}
+
+// ---- the source field's exit handler ----------------------------------------
+
+void TestMainWindow::sourceFieldExit_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("Tab") << "tab" << 1;
+    QTest::newRow("Shift+Tab") << "backtab" << 1;
+    QTest::newRow("click into another field") << "click" << 1;
+    QTest::newRow("access key") << "alt+t" << 1;
+    QTest::newRow("spin arrow click") << "arrow" << 1;
+    QTest::newRow("OK button") << "ok" << 0;
+    QTest::newRow("browse button") << "browse" << 0;
+    QTest::newRow("About button") << "about" << 0;
+    QTest::newRow("another window takes the focus") << "deactivate" << 0;
+    QTest::newRow("leaving another field") << "elsewhere" << 0;
+}
+
+void TestMainWindow::sourceFieldExit()
+{
+    QFETCH(QString, action);
+    QFETCH(int, runs);
+    Window w;
+    QVERIFY(w.open());
+    QWidget* src = w.control("eSrcFile");
+    QVERIFY(src->hasFocus());
+    OtherWindow other;
+    if (action == "tab") QTest::keyClick(src, Qt::Key_Tab);
+    if (action == "backtab") QTest::keyClick(src, Qt::Key_Backtab, Qt::ShiftModifier);
+    if (action == "click") QTest::mouseClick(w.control("spe1"), Qt::LeftButton);
+    if (action == "alt+t") QTest::keyClick(src, Qt::Key_T, Qt::AltModifier);
+    if (action == "arrow") QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
+    if (action == "ok") QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    if (action == "browse") QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
+    if (action == "about") QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
+    if (action == "deactivate") {
+        QVERIFY(other.activate());
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QVERIFY(src->hasFocus());
+    }
+    if (action == "elsewhere") {
+        QTest::keyClick(src, Qt::Key_Tab);
+        w.platform.log.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(w.ran("eSrcFileExit"), runs);
+    if (action == "arrow") {
+        // The focus moved first, and the step still came.
+        QCOMPARE(w.platform.log.first(), QString("eSrcFileExit"));
+        QCOMPARE(w.control<QLineEdit>("spe2")->text(), QString("1"));
+    }
+}
+
+// ---- the caption bar --------------------------------------------------------
+
+void TestMainWindow::captionBar()
+{
+    Window w;
+    QVERIFY(w.open());
+    const QRect bar = w.form.captionRect();
+    QCOMPARE(bar, QRect(3, 3, 345, 18));
+    QCOMPARE(w.form.gradientStopColor(), QColor(0, 0, 255));
+    QCOMPARE(w.form.gradientInactiveStopColor(), w.form.palette().color(QPalette::Dark));
+    QVERIFY(w.form.captionFont().bold());
+    QCOMPARE(w.form.captionFont().pixelSize(), 12);
+
+    auto shot = [&] { return w.form.grab().toImage(); };
+    const int y = bar.top() + 1;  // above the title's letters
+    const int nearRight = w.form.closeBox()->mapTo(&w.form, QPoint(0, 0)).x() - 1;
+
+    QImage active = shot();
+    QCOMPARE(active.pixelColor(bar.left(), y), QColor(Qt::black));
+    const QColor blue = active.pixelColor(nearRight, y);
+    QVERIFY2(blue.red() < 8 && blue.green() < 8 && blue.blue() > 240, qPrintable(blue.name()));
+    // The title in white, 3 px in.
+    bool white = false;
+    for (int x = bar.left() + 3; x < bar.left() + 12; ++x)
+        for (int yy = bar.top(); yy <= bar.bottom(); ++yy) white |= active.pixelColor(x, yy) == QColor(Qt::white);
+    QVERIFY(white);
+
+    OtherWindow other;
+    QVERIFY(other.activate());
+    QImage inactive = shot();
+    QCOMPARE(inactive.pixelColor(bar.left(), y), QColor(Qt::black));
+    // Near the right end, nearly the inactive stop colour.
+    const QColor grey = inactive.pixelColor(nearRight, y);
+    const QColor stop = w.form.gradientInactiveStopColor();
+    const double along = double(nearRight - bar.left()) / (bar.width() - 1);
+    for (auto [got, want] : {std::pair{grey.red(), stop.red()}, {grey.green(), stop.green()}, {grey.blue(), stop.blue()}})
+        QVERIFY2(qAbs(got - want * along) < 6, qPrintable(grey.name()));
+}
+
+void TestMainWindow::captionTitleIsCutBeforeTheCloseBox()
+{
+    Window w;
+    w.form.setWindowTitle(QString("Bytesnip ").repeated(12));
+    QVERIFY(w.open());
+    const QImage image = w.form.grab().toImage();
+    const QRect bar = w.form.captionRect();
+    const int boxLeft = w.form.closeBox()->mapTo(&w.form, QPoint(0, 0)).x();
+    auto whiteInColumns = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            for (int y = bar.top(); y <= bar.bottom(); ++y)
+                if (image.pixelColor(x, y) == QColor(Qt::white)) return true;
+        return false;
+    };
+    QVERIFY(!whiteInColumns(boxLeft - 2, boxLeft));  // nothing runs into the box
+    QVERIFY(whiteInColumns(boxLeft - 20, boxLeft - 2));  // the ellipsis comes close to it
+}
+
+void TestMainWindow::dragCaptionToMove()
+{
+    Window w;
+    QVERIFY(w.open());
+    QWidget* bar = w.form.childAt(w.form.captionRect().center());
+    QVERIFY(bar && bar != w.form.clientArea());
+    const QPoint start = w.form.pos();
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(50, 9));
+    QTest::mouseMove(bar, QPoint(80, 29));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(80, 29));
+    QCOMPARE(w.form.pos(), start + QPoint(30, 20));
+}
+
+void TestMainWindow::systemMenu()
+{
+    Window w;
+    QVERIFY(w.open());
+    QMenu* menu = w.form.systemMenu();
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions[0]->text(), QString("&Move"));
+    QVERIFY(actions[1]->isSeparator());
+    QCOMPARE(actions[2]->text(), QString("&Close"));
+    QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    // Right-click on the bar, and Alt+Space.
+    QWidget* bar = w.form.childAt(w.form.captionRect().center());
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 9), bar->mapToGlobal(QPoint(40, 9)));
+    QApplication::sendEvent(bar, &click);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+    QTRY_VERIFY(w.form.isActiveWindow());
+    QTest::keyClick(w.control("eSrcFile"), Qt::Key_Space, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), w.form.mapToGlobal(QPoint(3, 21)));
+    menu->hide();
+}
+
+void TestMainWindow::keyboardMove()
+{
+    Window w;
+    QVERIFY(w.open());
+    const QPoint start = w.form.pos();
+    w.form.systemMenu()->actions().first()->trigger();
+    QVERIFY(w.form.inKeyboardMove());
+    QTest::keyClick(&w.form, Qt::Key_Right);
+    QTest::keyClick(&w.form, Qt::Key_Down);
+    QCOMPARE(w.form.pos(), start + QPoint(8, 8));
+    QTest::keyClick(&w.form, Qt::Key_Escape);
+    QVERIFY(!w.form.inKeyboardMove());
+    QCOMPARE(w.form.pos(), start);
+
+    w.form.systemMenu()->actions().first()->trigger();
+    QTest::keyClick(&w.form, Qt::Key_Left);
+    QTest::keyClick(&w.form, Qt::Key_Return);
+    QVERIFY(!w.form.inKeyboardMove());
+    QCOMPARE(w.form.pos(), start + QPoint(-8, 0));
+    // The keys are the fields' again.
+    QTest::keyClick(w.control("eSrcFile"), Qt::Key_A);
+    QCOMPARE(w.control<QLineEdit>("eSrcFile")->text(), QString("a"));
+}
+
+// ---- closing -----------------------------------------------------------------
+
+void TestMainWindow::closeWays_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("Cancel") << "cancel" << QStringList{"sbtCancelClick", "FormClose", "quit"};
+    QTest::newRow("close box") << "box" << QStringList{"FormClose", "quit"};
+    QTest::newRow("Alt+F4") << "alt+f4" << QStringList{"FormClose", "quit"};
+    QTest::newRow("system menu") << "menu" << QStringList{"FormClose", "quit"};
+    QTest::newRow("window system") << "system" << QStringList{"FormClose", "quit"};
+}
+
+void TestMainWindow::closeWays()
+{
+    QFETCH(QString, way);
+    QFETCH(QStringList, log);
+    Window w;
+    QVERIFY(w.open());
+    w.platform.log.clear();
+    if (way == "cancel") QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
+    if (way == "box") QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
+    if (way == "alt+f4") QTest::keyClick(w.control("eSrcFile"), Qt::Key_F4, Qt::AltModifier);
+    if (way == "menu") w.form.systemMenu()->actions().last()->trigger();
+    if (way == "system") w.form.windowHandle()->close();
+    QCOMPARE(w.platform.log, log);
+    QVERIFY(!w.form.isVisible());
+}
+
+// ---- the copy ----------------------------------------------------------------
+
+void TestMainWindow::copyThroughTheWindow_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("destination");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QList<int>>("bar");
+    QTest::addColumn<int>("copiedFrom");
+    QTest::addColumn<int>("copied");
+    QTest::newRow("two chunks") << "1000" << "5000" << true
+                                << QStringList{"sbtOKClick", "report Succeeded. | 4000 bytes have been written."}
+                                << QList<int>{51, 100} << 1000 << 4000;
+    QTest::newRow("past the end of the source")
+        << "4900" << "5100" << true << QStringList{"sbtOKClick", "report Succeeded. | 100 bytes have been written."}
+        << QList<int>{50} << 4900 << 100;
+    QTest::newRow("no destination") << "0" << "10" << false
+                                    << QStringList{"sbtOKClick", "report Problem. | No destination filename entered."}
+                                    << QList<int>{} << 0 << -1;
+    QTest::newRow("start does not convert")
+        << "abc" << "10" << true << QStringList{"sbtOKClick", "error 'abc' is not a valid integer value."}
+        << QList<int>{} << 0 << 0;
+}
+
+void TestMainWindow::copyThroughTheWindow()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(bool, destination);
+    QFETCH(QStringList, log);
+    QFETCH(QList<int>, bar);
+    QFETCH(int, copiedFrom);
+    QFETCH(int, copied);
+    QTemporaryDir dir;
+    const QByteArray source = pattern(5000);
+    QVERIFY(writeFile(dir.filePath("src.bin"), source));
+    const QString dest = dir.filePath("dst.bin");
+
+    Window w;
+    QVERIFY(w.open());
+    auto* pBar = w.control<QProgressBar>("pBar");
+    QList<int> values;
+    connect(pBar, &QProgressBar::valueChanged, pBar, [&](int v) { values << v; });
+    w.control<QLineEdit>("eSrcFile")->setText(dir.filePath("src.bin"));
+    w.control<QLineEdit>("eDestFile")->setText(destination ? dest : QString());
+    w.control<QLineEdit>("spe1")->setText(start);
+    w.control<QLineEdit>("spe2")->setText(end);
+    w.platform.log.clear();
+
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+
+    QCOMPARE(w.platform.log, log);
+    QCOMPARE(values, bar);
+    QCOMPARE(pBar->isVisible(), destination);
+    QCOMPARE(readFile(dest), copied < 0 ? QByteArray("<missing>") : source.mid(copiedFrom, copied));
+    // The window keeps its state.
+    QCOMPARE(w.control<QLineEdit>("spe1")->text(), start);
+    QCOMPARE(w.control<QLineEdit>("eSrcFile")->text(), dir.filePath("src.bin"));
+    QVERIFY(!w.form.copying());
+}
+
+void TestMainWindow::handlerErrorKeepsTheWindow()
+{
+    // An error that escapes a copy leaves the window usable for the next one.
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("src.bin"), pattern(100)));
+    Window w;
+    QVERIFY(w.open());
+    w.control<QLineEdit>("eSrcFile")->setText(dir.filePath("src.bin"));
+    w.control<QLineEdit>("eDestFile")->setText(dir.filePath("dst.bin"));
+    w.control<QLineEdit>("spe2")->setText("ten");
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QCOMPARE(w.platform.log.last(), QString("error 'ten' is not a valid integer value."));
+    w.control<QLineEdit>("spe2")->setText("10");
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QCOMPARE(w.platform.log.last(), QString("report Succeeded. | 10 bytes have been written."));
+}
+
+void TestMainWindow::closeDuringCopy()
+{
+    QTemporaryDir dir;
+    const QByteArray source = pattern(3 * 2048 + 5);
+    QVERIFY(writeFile(dir.filePath("src.bin"), source));
+    Window w;
+    QVERIFY(w.open());
+    w.control<QLineEdit>("eSrcFile")->setText(dir.filePath("src.bin"));
+    w.control<QLineEdit>("eDestFile")->setText(dir.filePath("dst.bin"));
+    w.control<QLineEdit>("spe2")->setText(QString::number(source.size()));
+    bool visibleAtReport = false;
+    w.platform.onReport = [&](const QString&) { visibleAtReport = w.form.isVisible(); };
+    w.platform.log.clear();
+
+    // The close arrives in the copy's first event step.
+    QMetaObject::invokeMethod(w.control("sbtCancel"), "click", Qt::QueuedConnection);
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+
+    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtCancelClick", "FormClose",
+                                          "report Succeeded. | 6149 bytes have been written.", "quit"}));
+    QVERIFY(visibleAtReport);
+    QVERIFY(!w.form.isVisible());
+    QCOMPARE(readFile(dir.filePath("dst.bin")), source);
+}
+
+void TestMainWindow::okDuringCopyIsRefused()
+{
+    QTemporaryDir dir;
+    const QByteArray source = pattern(3 * 2048);
+    QVERIFY(writeFile(dir.filePath("src.bin"), source));
+    Window w;
+    QVERIFY(w.open());
+    w.control<QLineEdit>("eSrcFile")->setText(dir.filePath("src.bin"));
+    w.control<QLineEdit>("eDestFile")->setText(dir.filePath("dst.bin"));
+    w.control<QLineEdit>("spe2")->setText(QString::number(source.size()));
+    // A second OK during the copy's event step, and another during its report.
+    w.platform.onReport = [&](const QString&) { QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton); };
+    QMetaObject::invokeMethod(w.control("sbtOK"), "click", Qt::QueuedConnection);
+    w.platform.log.clear();
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtOKClick", "beep",
+                                          "report Succeeded. | 6144 bytes have been written.", "sbtOKClick",
+                                          "beep"}));
+    QCOMPARE(readFile(dir.filePath("dst.bin")), source);
+    QVERIFY(w.form.isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

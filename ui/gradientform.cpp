@@ -1,0 +1,284 @@
+#include "ui/gradientform.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr int kTitleIndent = 3;
+constexpr int kCloseBoxWidth = 16;
+constexpr int kCloseBoxHeight = 14;
+constexpr int kCloseBoxMargin = 2;
+// The height of the usual system caption font at 96 dpi.
+constexpr int kCaptionFontPixels = 12;
+
+}  // namespace
+
+// The standard close box: a small raised button with a cross.
+class GradientForm::CloseBox : public QAbstractButton {
+public:
+    explicit CloseBox(QWidget* parent) : QAbstractButton(parent)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setFixedSize(kCloseBoxWidth, kCloseBoxHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const bool sunken = isDown();
+        qDrawWinButton(&p, rect(), palette(), sunken, &palette().brush(QPalette::Button));
+        // An 8 x 7 cross, two pixels thick, nudged when pressed.
+        const int shift = sunken ? 1 : 0;
+        const int x0 = (width() - 8) / 2 + shift;
+        const int y0 = (height() - 7) / 2 + shift;
+        p.setPen(palette().color(QPalette::ButtonText));
+        for (int i = 0; i < 7; ++i) {
+            p.drawLine(x0 + i, y0 + i, x0 + i + 1, y0 + i);
+            p.drawLine(x0 + 6 - i, y0 + i, x0 + 7 - i, y0 + i);
+        }
+    }
+};
+
+class GradientForm::CaptionBar : public QWidget {
+public:
+    explicit CaptionBar(GradientForm* form) : QWidget(form), form_(form), closeBox_(new CloseBox(this))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        connect(closeBox_, &QAbstractButton::clicked, form, &QWidget::close);
+    }
+
+    CloseBox* closeBox() const { return closeBox_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        closeBox_->move(width() - kCloseBoxMargin - kCloseBoxWidth, (height() - kCloseBoxHeight) / 2);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const bool active = form_->isActiveWindow();
+        QLinearGradient gradient(0, 0, width(), 0);
+        gradient.setColorAt(0, form_->gradientStartColor());
+        gradient.setColorAt(1, active ? form_->gradientStopColor() : form_->gradientInactiveStopColor());
+        p.fillRect(rect(), gradient);
+
+        const QFont font = form_->captionFont();
+        p.setFont(font);
+        p.setPen(Qt::white);
+        const int room = closeBox_->x() - kTitleIndent - kCloseBoxMargin;
+        const QString title = QFontMetrics(font).elidedText(form_->windowTitle(), Qt::ElideRight, room);
+        p.drawText(QRect(kTitleIndent, 0, room, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   title);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) {
+            QWidget::mousePressEvent(event);
+            return;
+        }
+        // The window manager moves the window where it can; without one we do.
+        QWindow* handle = form_->windowHandle();
+        if (handle && handle->startSystemMove()) return;
+        dragging_ = true;
+        dragOffset_ = event->globalPosition().toPoint() - form_->pos();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (dragging_) form_->move(event->globalPosition().toPoint() - dragOffset_);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) dragging_ = false;
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override { form_->popUpSystemMenu(event->globalPos()); }
+
+private:
+    GradientForm* form_;
+    CloseBox* closeBox_;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+GradientForm::GradientForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      caption_(new CaptionBar(this)),
+      client_(new QWidget(this)),
+      systemMenu_(new QMenu(this))
+{
+    client_->setObjectName(QStringLiteral("client"));
+    client_->move(kClientLeft, kClientTop);
+
+    QAction* move = systemMenu_->addAction(tr("&Move"), this, &GradientForm::beginKeyboardMove);
+    move->setObjectName(QStringLiteral("systemMove"));
+    systemMenu_->addSeparator();
+    QAction* close = systemMenu_->addAction(tr("&Close"), this, &QWidget::close);
+    close->setObjectName(QStringLiteral("systemClose"));
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));  // shown in the menu; the shortcut below acts
+    systemMenu_->setDefaultAction(close);
+
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(altF4, &QShortcut::activated, this, &QWidget::close);
+    auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(altSpace, &QShortcut::activated, this,
+            [this] { popUpSystemMenu(caption_->mapToGlobal(QPoint(0, caption_->height()))); });
+}
+
+void GradientForm::adoptClientLayout()
+{
+    setWindowTitle(client_->windowTitle());
+    const QSize client = client_->size();
+    setFixedSize(client.width() + 2 * kFrameWidth, client.height() + kClientTop + kFrameWidth);
+    caption_->setGeometry(captionRect());
+}
+
+void GradientForm::showCentred()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + std::max(0, (area.width() - width()) / 2),
+             area.y() + std::max(0, (area.height() - height()) / 2));
+    }
+    show();
+}
+
+QColor GradientForm::gradientInactiveStopColor() const
+{
+    return palette().color(QPalette::Active, QPalette::Dark);
+}
+
+QFont GradientForm::captionFont() const
+{
+    // MS Sans Serif where it is installed; otherwise Arial or its metric twin
+    // (asking for a missing family would give the system's default sans).
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                      ? QStringLiteral("MS Sans Serif")
+                                      : QStringLiteral("Arial");
+    QFont font(family);
+    font.setPixelSize(kCaptionFontPixels);
+    font.setBold(true);
+    return font;
+}
+
+QRect GradientForm::captionRect() const
+{
+    return QRect(kFrameWidth, kFrameWidth, width() - 2 * kFrameWidth, kCaptionHeight);
+}
+
+QWidget* GradientForm::closeBox() const
+{
+    return caption_->closeBox();
+}
+
+void GradientForm::popUpSystemMenu(const QPoint& globalPos)
+{
+    if (!moving_) systemMenu_->popup(globalPos);
+}
+
+void GradientForm::beginKeyboardMove()
+{
+    if (moving_) return;
+    moving_ = true;
+    moveOrigin_ = pos();
+    moveGrabPoint_ = mapToGlobal(captionRect().center());
+    QCursor::setPos(moveGrabPoint_);
+    grabKeyboard();
+    grabMouse(Qt::SizeAllCursor);
+}
+
+void GradientForm::endKeyboardMove(bool keep)
+{
+    moving_ = false;
+    releaseMouse();
+    releaseKeyboard();
+    if (!keep) move(moveOrigin_);
+}
+
+void GradientForm::keyPressEvent(QKeyEvent* event)
+{
+    if (!moving_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: move(pos() + QPoint(-kKeyboardMoveStep, 0)); break;
+    case Qt::Key_Right: move(pos() + QPoint(kKeyboardMoveStep, 0)); break;
+    case Qt::Key_Up: move(pos() + QPoint(0, -kKeyboardMoveStep)); break;
+    case Qt::Key_Down: move(pos() + QPoint(0, kKeyboardMoveStep)); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: endKeyboardMove(true); break;
+    case Qt::Key_Escape: endKeyboardMove(false); break;
+    default: break;
+    }
+}
+
+void GradientForm::mouseMoveEvent(QMouseEvent* event)
+{
+    if (moving_)
+        move(moveOrigin_ + event->globalPosition().toPoint() - moveGrabPoint_);
+    else
+        QWidget::mouseMoveEvent(event);
+}
+
+void GradientForm::mousePressEvent(QMouseEvent* event)
+{
+    if (moving_)
+        endKeyboardMove(true);
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void GradientForm::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette(), false);
+}
+
+void GradientForm::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+    case QEvent::PaletteChange:
+        caption_->update();
+        break;
+    case QEvent::WindowTitleChange:
+        caption_->update();
+        showApplicationTitleToSystem();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void GradientForm::showEvent(QShowEvent* event)
+{
+    showApplicationTitleToSystem();
+    QWidget::showEvent(event);
+}
+
+// The caption we draw is the window's own title; the taskbar and the window
+// switcher show the application's title, as they do for a Windows program.
+void GradientForm::showApplicationTitleToSystem()
+{
+    if (QWindow* handle = windowHandle()) handle->setTitle(QGuiApplication::applicationDisplayName());
+}

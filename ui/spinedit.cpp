@@ -1,0 +1,133 @@
+#include "ui/spinedit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+#include "copy/numtext.h"
+#include "platform/platform.h"
+
+SpinArrow::SpinArrow(Direction direction, QWidget* parent) : QAbstractButton(parent), direction_(direction)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoRepeat(true);
+    setAutoRepeatDelay(kRepeatDelay);
+    setAutoRepeatInterval(kRepeatInterval);
+    setCursor(Qt::ArrowCursor);
+}
+
+void SpinArrow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    qDrawWinButton(&p, rect(), palette(), isDown(), &palette().brush(QPalette::Button));
+    QStyleOption option;
+    option.initFrom(this);
+    const int shift = isDown() ? 1 : 0;
+    option.rect = rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift);
+    style()->drawPrimitive(direction_ == Direction::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
+                           &option, &p, this);
+}
+
+SpinEdit::SpinEdit(QWidget* parent)
+    : QLineEdit(parent),
+      up_(new SpinArrow(SpinArrow::Direction::Up, this)),
+      down_(new SpinArrow(SpinArrow::Direction::Down, this))
+{
+    up_->setObjectName(QStringLiteral("up"));
+    down_->setObjectName(QStringLiteral("down"));
+    setTextMargins(0, 0, kArrowWidth + kTextGap, 0);
+    for (SpinArrow* arrow : {up_, down_}) connect(arrow, &QAbstractButton::pressed, this, &SpinEdit::arrowPressed);
+    connect(up_, &QAbstractButton::clicked, this, [this] { stepBy(1); });
+    connect(down_, &QAbstractButton::clicked, this, [this] { stepBy(-1); });
+}
+
+std::int64_t SpinEdit::value() const
+{
+    std::int64_t v = 0;
+    return TryStrToInt(text().toStdString(), v) ? v : 0;
+}
+
+void SpinEdit::stepBy(std::int64_t delta)
+{
+    const auto next = static_cast<std::int64_t>(static_cast<std::uint64_t>(value()) + static_cast<std::uint64_t>(delta));
+    setText(QString::fromStdString(IntToStr(next)));
+}
+
+bool SpinEdit::acceptsTyped(const QString& text)
+{
+    if (text.isEmpty()) return false;
+    if (text == QLocale().decimalPoint()) return true;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        const bool ok = c < 32 ? c != '\r' : (c >= '0' && c <= '9') || c == '+' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up: stepBy(1); return;
+    case Qt::Key_Down: stepBy(-1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Platform::current().beep();
+        return;
+    default:
+        break;
+    }
+    // Only what would be typed into the field is filtered; keys with Ctrl, Alt
+    // or Meta are commands (clipboard, access keys), not characters.
+    const QString typed = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && !typed.isEmpty() && typed.front().isPrint() && !acceptsTyped(typed)) {
+        Platform::current().beep();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void SpinEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    // Inside the sunken border, the up arrow above the down arrow.
+    constexpr int border = 2;
+    const int x = width() - border - kArrowWidth;
+    const int inner = height() - 2 * border;
+    const int upHeight = (inner + 1) / 2;
+    up_->setGeometry(x, border, kArrowWidth, upHeight);
+    down_->setGeometry(x, border + upHeight, kArrowWidth, inner - upHeight);
+}
+
+void SpinEdit::focusInEvent(QFocusEvent* event)
+{
+    focusedByPress_ = event->reason() == Qt::MouseFocusReason;
+    QLineEdit::focusInEvent(event);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    focusedByPress_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void SpinEdit::mousePressEvent(QMouseEvent* event)
+{
+    focusedByPress_ = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+// Qt gives the field the focus for a press on its arrow before the arrow sees
+// the press, as if the text had been clicked; the arrow brings it in as an entry.
+void SpinEdit::arrowPressed()
+{
+    const bool entering = focusedByPress_ || !hasFocus();
+    focusedByPress_ = false;
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+    if (entering) selectAll();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProxyStyle>
+
+class QWidget;
+
+// Tooltip timing: shown after the pointer has rested 500 ms, at once while
+// moving from one control to the next with a tooltip up, hidden after 2500 ms.
+namespace tooltips {
+
+inline constexpr int kShowDelay = 500;
+inline constexpr int kShownFor = 2500;
+
+// The application style, with the delay before a tooltip and the time in which
+// the next one follows without delay.
+class TimingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
+};
+
+// How long the tooltips of `root` and every widget in it stay up.
+void setShownFor(QWidget* root);
+
+}  // namespace tooltips

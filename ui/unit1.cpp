@@ -1,0 +1,188 @@
+#include "ui/unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+
+#include "copy/bytecopy.h"
+#include "platform/platform.h"
+#include "ui/fieldentry.h"
+#include "ui/glyphs.h"
+#include "ui/tooltips.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Designer stores fonts in points; the window's fonts are given in pixels.
+QFont arial(int pixels, bool bold = false, bool italic = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEntry(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setupUi(clientArea());
+    adoptClientLayout();
+    setWindowIcon(programIcon());
+
+    clientArea()->setFont(arial(11));
+    Label1->setFont(arial(15, true, true));
+    // Labels size themselves to their text; the stored sizes fit Windows' Arial.
+    for (QLabel* label : clientArea()->findChildren<QLabel*>()) {
+        const QRect text = label->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, label->text());
+        label->resize(label->size().expandedTo(text.size()));
+    }
+
+    // Button access keys are drawn but never taken: the labels come first
+    // for both C and O, so Alt+C and Alt+O go to the fields.
+    sbtOK->setShortcut(QKeySequence());
+    sbtCancel->setShortcut(QKeySequence());
+
+    sbtOK->setIcon(glyphIcon(Glyph::OK));
+    sbtCancel->setIcon(glyphIcon(Glyph::Cancel));
+    sbtFileSelect->setIcon(glyphIcon(Glyph::Browse));
+    sbtAbout->setIcon(glyphIcon(Glyph::About));
+
+    for (QLineEdit* field : {eSrcFile, eDestFile, static_cast<QLineEdit*>(spe1), static_cast<QLineEdit*>(spe2)})
+        fieldEntry_->watch(field);
+    eSrcFile->setFocus();
+    tooltips::setShownFor(this);
+
+    connect(sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
+    connect(sbtCancel, &QAbstractButton::clicked, this, [this] { run("sbtCancelClick", [this] { sbtCancelClick(); }); });
+    connect(sbtFileSelect, &QAbstractButton::clicked, this,
+            [this] { run("sbtFileSelectClick", [this] { sbtFileSelectClick(); }); });
+    connect(sbtAbout, &QAbstractButton::clicked, this, [this] { run("sbtAboutClick", [this] { sbtAboutClick(); }); });
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::focusMoved);
+
+    run("FormCreate", [this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this) Form1 = nullptr;
+}
+
+template <class F>
+bool TForm1::run(const char* name, F&& handler)
+{
+    emit handlerStarted(QString::fromLatin1(name));
+    return guarded(std::forward<F>(handler));
+}
+
+void TForm1::FormCreate()
+{
+    // Restores the remembered file names (settings).
+}
+
+void TForm1::FormClose()
+{
+    // Saves the file names (settings); an error keeps the window open.
+}
+
+void TForm1::eSrcFileExit()
+{
+    // The source probe: puts the source file's size into the end field.
+}
+
+void TForm1::sbtFileSelectClick()
+{
+    // Picks the source in the open-file dialog.
+}
+
+void TForm1::sbtOKClick()
+{
+    // One copy at a time: a second would write the same destination at once.
+    if (copying_) {
+        Platform::current().beep();
+        return;
+    }
+    struct Copying {
+        bool& flag;
+        explicit Copying(bool& f) : flag(f) { flag = true; }
+        ~Copying() { flag = false; }
+    } copying(copying_);
+    ByteCopy(*this).run();
+}
+
+void TForm1::sbtCancelClick()
+{
+    close();
+}
+
+void TForm1::sbtAboutClick()
+{
+    // Shows the About window modally.
+}
+
+void TForm1::okClicked()
+{
+    run("sbtOKClick", [this] { sbtOKClick(); });
+    // A close asked for during the copy ends the program only now, after the
+    // copy's last report: quitting inside it would end the report's own loop.
+    if (quitAfterCopy_ && !copying_) {
+        quitAfterCopy_ = false;
+        hide();
+        Platform::current().quitApplication();
+    }
+}
+
+void TForm1::focusMoved(QWidget* from, QWidget* to)
+{
+    // Only a move to another control of this window leaves the source field;
+    // another window taking the focus, or the program losing it, does not.
+    if (from == eSrcFile && to && to->window() == this) run("eSrcFileExit", [this] { eSrcFileExit(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (!run("FormClose", [this] { FormClose(); })) return;
+    if (copying_) {
+        quitAfterCopy_ = true;
+        return;
+    }
+    event->accept();
+    Platform::current().quitApplication();
+}
+
+std::string TForm1::fieldText(Field field)
+{
+    switch (field) {
+    case Field::SrcFile: return eSrcFile->text().toStdString();
+    case Field::DestFile: return eDestFile->text().toStdString();
+    case Field::Start: return spe1->text().toStdString();
+    case Field::End: return spe2->text().toStdString();
+    }
+    return {};
+}
+
+void TForm1::report(const std::string& text, const std::string& title, ReportKind kind)
+{
+    Platform::current().messageReport(QString::fromStdString(text), QString::fromStdString(title),
+                                      kind == ReportKind::Error ? Platform::ReportKind::Error
+                                                                : Platform::ReportKind::Plain);
+}
+
+void TForm1::showBar()
+{
+    pBar->show();
+}
+
+void TForm1::setBar(std::int64_t position)
+{
+    if (position >= pBar->minimum() && position <= pBar->maximum()) pBar->setValue(static_cast<int>(position));
+}
+
+void TForm1::pumpEvents()
+{
+    QCoreApplication::processEvents();
+}
