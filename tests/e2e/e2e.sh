@@ -1,0 +1,93 @@
+#!/bin/bash
+# Starts a private copy of the program under Xvfb, copies a piece of a file
+# through its window like a user would, and closes it with Cancel.
+#   e2e.sh PROGRAM
+set -euo pipefail
+
+program=$(readlink -f "$1")
+
+if [ -z "${BYTESNIP_E2E_DISPLAY:-}" ]; then
+    for tool in xvfb-run xauth xdotool; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs it)"; exit 1; }
+    done
+    export BYTESNIP_E2E_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Waits up to $2 seconds (default 20) for a visible window whose title matches $1; prints its id.
+window_named() {
+    local deadline=$((SECONDS + ${2:-20})) id
+    while :; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
+        [ "$SECONDS" -lt "$deadline" ] || fail "no window titled '$1'"
+        sleep 0.05
+    done
+}
+
+# Clicks at a point given in the main window's client coordinates.
+click_client() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove --sync $((X + 3 + $1)) $((Y + 22 + $2)) click 1
+}
+
+# A private copy, so that the settings file lands in the temporary folder.
+cp "$program" "$work/bytesnip"
+head -c 5000 /dev/urandom >"$work/source.bin"
+dest="$work/piece.bin"
+
+"$work/bytesnip" >"$work/out.log" 2>&1 &
+pid=$!
+
+main=$(window_named '^Byte Snip$')
+xdotool windowfocus --sync "$main"
+
+# The source field has the focus at start; Tab moves through the fields,
+# selecting what is there so typing replaces it.
+xdotool type --delay 5 "$work/source.bin"
+xdotool key Tab
+xdotool type --delay 5 "$dest"
+xdotool key Tab
+xdotool type --delay 5 "100"
+xdotool key Tab
+xdotool type --delay 5 "3100"
+
+click_client 296 196   # OK
+box=$(window_named '^Succeeded\.$')
+
+cmp <(tail -c +101 "$work/source.bin" | head -c 3000) "$dest" || fail "the destination does not hold bytes 100 to 3099"
+
+xdotool windowfocus --sync "$box" key Return
+deadline=$((SECONDS + 10))
+while xdotool search --onlyvisible --name '^Succeeded\.$' >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the report did not go away"
+    sleep 0.05
+done
+
+click_client 208 196   # Cancel
+deadline=$((SECONDS + 10))
+while kill -0 "$pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Cancel"
+    sleep 0.05
+done
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || { cat "$work/out.log"; fail "the program ended with status $status"; }
+echo "PASS: 3000 bytes copied through the window, report seen, program closed"
