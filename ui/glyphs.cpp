@@ -4,11 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace {
-
-// A picture without transparency of its own takes its bottom-left pixel's
-// colour as the transparent one, as the button pictures always did.
-QIcon load(const QString& path)
+QIcon glyphFromFile(const QString& path)
 {
     QImage image(path);
     if (image.isNull()) return {};
@@ -18,15 +14,13 @@ QIcon load(const QString& path)
     return QIcon(pixmap);
 }
 
-}  // namespace
-
 QIcon glyphIcon(Glyph glyph)
 {
     switch (glyph) {
-    case Glyph::OK: return load(QStringLiteral(":/glyphs/ok.png"));
-    case Glyph::Cancel: return load(QStringLiteral(":/glyphs/cancel.png"));
-    case Glyph::Browse: return load(QStringLiteral(":/glyphs/browse.png"));
-    case Glyph::About: return load(QStringLiteral(":/glyphs/about.png"));
+    case Glyph::OK: return glyphFromFile(QStringLiteral(":/glyphs/ok.png"));
+    case Glyph::Cancel: return glyphFromFile(QStringLiteral(":/glyphs/cancel.png"));
+    case Glyph::Browse: return glyphFromFile(QStringLiteral(":/glyphs/browse.png"));
+    case Glyph::About: return glyphFromFile(QStringLiteral(":/glyphs/about.png"));
     }
     return {};
 }

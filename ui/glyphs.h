@@ -8,3 +8,7 @@ enum class Glyph { OK, Cancel, Browse, About };
 
 QIcon glyphIcon(Glyph glyph);
 QIcon programIcon();
+
+// A button picture from a file. One without transparency of its own takes
+// its bottom-left pixel's colour as the transparent one.
+QIcon glyphFromFile(const QString& path);

@@ -16,6 +16,8 @@
 #include <QtTest>
 
 #include "recordingplatform.h"
+#include "ui/glyphs.h"
+#include "ui/speedbutton.h"
 #include "ui/spinedit.h"
 #include "ui/startup.h"
 #include "ui/tooltips.h"
@@ -96,6 +98,9 @@ private slots:
     void windowFrame();
     void progressBarAtStart();
     void buttonsNeverTakeTheFocus();
+    void pictureButtons();
+    void pictureTransparency_data();
+    void pictureTransparency();
     void tabOrder();
     void accessKeys_data();
     void accessKeys();
@@ -279,6 +284,68 @@ void TestMainWindow::buttonsNeverTakeTheFocus()
     QCOMPARE(w.form.closeBox()->focusPolicy(), Qt::NoFocus);
 }
 
+void TestMainWindow::pictureButtons()
+{
+    Window w;
+    QVERIFY(w.open());
+    auto solid = [](QSize size, QColor colour) {
+        QPixmap pixmap(size);
+        pixmap.fill(colour);
+        return QIcon(pixmap);
+    };
+    // Picture and caption centred together, 4 pixels apart.
+    auto* ok = w.control<SpeedButton>("sbtOK");
+    ok->setIcon(solid({20, 20}, Qt::green));
+    const int caption = ok->fontMetrics().horizontalAdvance("OK");
+    const QRect glyph = ok->glyphRect();
+    QCOMPARE(glyph.size(), QSize(20, 20));
+    QCOMPARE(glyph.left(), (81 - (20 + 4 + caption)) / 2);
+    QCOMPARE(glyph.top(), 2);
+    QCOMPARE(ok->captionRect().left(), glyph.right() + 5);
+    QCOMPARE(ok->grab().toImage().pixelColor(glyph.center()), QColor(Qt::green));
+
+    // The About picture sits at the left edge.
+    auto* about = w.control<SpeedButton>("sbtAbout");
+    about->setIcon(solid({21, 18}, Qt::magenta));
+    QCOMPARE(about->glyphRect(), QRect(0, 2, 21, 18));
+    const QImage aboutImage = about->grab().toImage();
+    QCOMPARE(aboutImage.pixelColor(0, 10), QColor(Qt::magenta));
+    QVERIFY(aboutImage.pixelColor(22, 10) != QColor(Qt::magenta));
+
+    // Without a picture the caption alone is centred.
+    auto* cancel = w.control<SpeedButton>("sbtCancel");
+    cancel->setIcon(QIcon());
+    QCOMPARE(cancel->captionRect().left(), (81 - cancel->fontMetrics().horizontalAdvance("Cancel")) / 2);
+}
+
+void TestMainWindow::pictureTransparency_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("bitmap without alpha") << "glyph.bmp" << false;
+    QTest::newRow("PNG with its own alpha") << "glyph.png" << true;
+}
+
+void TestMainWindow::pictureTransparency()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, alpha);
+    QTemporaryDir dir;
+    // Silver ground, a red mark; in the PNG the ground is opaque on purpose.
+    QImage image(16, 15, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(QColor(192, 192, 192));
+    image.setPixelColor(8, 7, Qt::red);
+    QVERIFY(image.save(dir.filePath(file)));
+
+    const QIcon icon = glyphFromFile(dir.filePath(file));
+    QVERIFY(!icon.isNull());
+    const QImage shown = icon.pixmap(QSize(16, 15)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.pixelColor(8, 7), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(0, 14).alpha(), alpha ? 255 : 0);
+    QCOMPARE(shown.pixelColor(15, 0).alpha(), alpha ? 255 : 0);
+    QVERIFY(glyphFromFile(dir.filePath("missing.png")).isNull());
+}
+
 // ---- keyboard ---------------------------------------------------------------
 
 void TestMainWindow::tabOrder()
@@ -390,14 +457,28 @@ void TestMainWindow::selectionKeptOnReactivation()
     auto* field = w.control<QLineEdit>("eDestFile");
     QTest::mouseClick(field, Qt::LeftButton);
     field->setSelection(2, 3);
+    const QColor highlight = field->palette().color(QPalette::Active, QPalette::Highlight);
+    auto showsSelection = [&] {
+        const QImage image = field->grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, image.height() / 2) == highlight) return true;
+        return false;
+    };
+    QVERIFY(showsSelection());
+
+    // Another window active: the selection stays but is not shown.
     OtherWindow other;
     QVERIFY(other.activate());
     QVERIFY(!field->hasFocus());
+    QCOMPARE(field->selectedText(), QString("me/"));
+    QVERIFY(!showsSelection());
+
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QVERIFY(field->hasFocus());
     QCOMPARE(field->selectionStart(), 2);
     QCOMPARE(field->selectedText(), QString("me/"));
+    QVERIFY(showsSelection());
 }
 
 // ---- tooltips -----------------------------------------------------------------

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QToolButton>
+
+// A flat picture button that never takes the focus: no frame until the
+// pointer is over it, its picture left of its caption, the two centred
+// together with 4 pixels between them, or the picture at a fixed margin
+// from the left edge.
+class SpeedButton : public QToolButton {
+    Q_OBJECT
+    Q_PROPERTY(int glyphMargin READ glyphMargin WRITE setGlyphMargin)
+    Q_PROPERTY(int glyphSpacing READ glyphSpacing WRITE setGlyphSpacing)
+
+public:
+    explicit SpeedButton(QWidget* parent = nullptr);
+
+    // -1 centres picture and caption together; otherwise the picture's
+    // distance from the left edge.
+    int glyphMargin() const { return margin_; }
+    void setGlyphMargin(int margin);
+    int glyphSpacing() const { return spacing_; }
+    void setGlyphSpacing(int spacing);
+
+    // Where the picture and the caption go, unpressed.
+    QRect glyphRect() const;
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize glyphSize() const;
+
+    int margin_ = -1;
+    int spacing_ = 4;
+};
