@@ -159,6 +159,8 @@ void GradientForm::showCentred()
              area.y() + std::max(0, (area.height() - height()) / 2));
     }
     show();
+    // A program's first window comes up active, also without a window manager.
+    activateWindow();
 }
 
 QColor GradientForm::gradientInactiveStopColor() const

@@ -29,7 +29,7 @@ public:
     // A layout file fills the client area: its size fixes the window's size
     // and its title becomes the window's caption.
     void adoptClientLayout();
-    // Centred on the primary screen, never beyond its top left corner.
+    // Shown centred on the primary screen, never beyond its top left corner, and active.
     void showCentred();
 
     QColor gradientStartColor() const { return Qt::black; }
