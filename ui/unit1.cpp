@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QScopedValueRollback>
 
 #include "copy/bytecopy.h"
 #include "platform/platform.h"
@@ -105,11 +106,7 @@ void TForm1::sbtOKClick()
         Platform::current().beep();
         return;
     }
-    struct Copying {
-        bool& flag;
-        explicit Copying(bool& f) : flag(f) { flag = true; }
-        ~Copying() { flag = false; }
-    } copying(copying_);
+    const QScopedValueRollback<bool> copying(copying_, true);
     ByteCopy(*this).run();
 }
 

@@ -50,20 +50,30 @@ struct Window {
         return form.clientArea()->findChild<T*>(QString::fromLatin1(name));
     }
     int ran(const QString& handler) const { return platform.count(handler); }
+    void fill(const QString& source, const QString& destination, const QString& start, const QString& end)
+    {
+        control<QLineEdit>("eSrcFile")->setText(source);
+        control<QLineEdit>("eDestFile")->setText(destination);
+        control<QLineEdit>("spe1")->setText(start);
+        control<QLineEdit>("spe2")->setText(end);
+    }
 };
 
-QByteArray pattern(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i) bytes[i] = char((i * 7 + i / 251) & 0xff);
-    return bytes;
-}
+// A source file of patterned bytes in a temporary folder, and a destination name beside it.
+struct Files {
+    QTemporaryDir dir;
+    QString source = dir.filePath("src.bin");
+    QString destination = dir.filePath("dst.bin");
+    QByteArray bytes;
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+    bool make(int size)
+    {
+        bytes.resize(size);
+        for (int i = 0; i < size; ++i) bytes[i] = char((i * 7 + i / 251) & 0xff);
+        QFile file(source);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+};
 
 QByteArray readFile(const QString& path)
 {
@@ -792,20 +802,14 @@ void TestMainWindow::copyThroughTheWindow()
     QFETCH(QList<int>, bar);
     QFETCH(int, copiedFrom);
     QFETCH(int, copied);
-    QTemporaryDir dir;
-    const QByteArray source = pattern(5000);
-    QVERIFY(writeFile(dir.filePath("src.bin"), source));
-    const QString dest = dir.filePath("dst.bin");
-
+    Files files;
+    QVERIFY(files.make(5000));
     Window w;
     QVERIFY(w.open());
     auto* pBar = w.control<QProgressBar>("pBar");
     QList<int> values;
     connect(pBar, &QProgressBar::valueChanged, pBar, [&](int v) { values << v; });
-    w.control<QLineEdit>("eSrcFile")->setText(dir.filePath("src.bin"));
-    w.control<QLineEdit>("eDestFile")->setText(destination ? dest : QString());
-    w.control<QLineEdit>("spe1")->setText(start);
-    w.control<QLineEdit>("spe2")->setText(end);
+    w.fill(files.source, destination ? files.destination : QString(), start, end);
     w.platform.log.clear();
 
     QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
@@ -813,23 +817,22 @@ void TestMainWindow::copyThroughTheWindow()
     QCOMPARE(w.platform.log, log);
     QCOMPARE(values, bar);
     QCOMPARE(pBar->isVisible(), destination);
-    QCOMPARE(readFile(dest), copied < 0 ? QByteArray("<missing>") : source.mid(copiedFrom, copied));
+    QCOMPARE(readFile(files.destination),
+             copied < 0 ? QByteArray("<missing>") : files.bytes.mid(copiedFrom, copied));
     // The window keeps its state.
     QCOMPARE(w.control<QLineEdit>("spe1")->text(), start);
-    QCOMPARE(w.control<QLineEdit>("eSrcFile")->text(), dir.filePath("src.bin"));
+    QCOMPARE(w.control<QLineEdit>("eSrcFile")->text(), files.source);
     QVERIFY(!w.form.copying());
 }
 
 void TestMainWindow::handlerErrorKeepsTheWindow()
 {
     // An error that escapes a copy leaves the window usable for the next one.
-    QTemporaryDir dir;
-    QVERIFY(writeFile(dir.filePath("src.bin"), pattern(100)));
+    Files files;
+    QVERIFY(files.make(100));
     Window w;
     QVERIFY(w.open());
-    w.control<QLineEdit>("eSrcFile")->setText(dir.filePath("src.bin"));
-    w.control<QLineEdit>("eDestFile")->setText(dir.filePath("dst.bin"));
-    w.control<QLineEdit>("spe2")->setText("ten");
+    w.fill(files.source, files.destination, "0", "ten");
     QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
     QCOMPARE(w.platform.log.last(), QString("error 'ten' is not a valid integer value."));
     w.control<QLineEdit>("spe2")->setText("10");
@@ -839,14 +842,11 @@ void TestMainWindow::handlerErrorKeepsTheWindow()
 
 void TestMainWindow::closeDuringCopy()
 {
-    QTemporaryDir dir;
-    const QByteArray source = pattern(3 * 2048 + 5);
-    QVERIFY(writeFile(dir.filePath("src.bin"), source));
+    Files files;
+    QVERIFY(files.make(3 * 2048 + 5));
     Window w;
     QVERIFY(w.open());
-    w.control<QLineEdit>("eSrcFile")->setText(dir.filePath("src.bin"));
-    w.control<QLineEdit>("eDestFile")->setText(dir.filePath("dst.bin"));
-    w.control<QLineEdit>("spe2")->setText(QString::number(source.size()));
+    w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
     bool visibleAtReport = false;
     w.platform.onReport = [&](const QString&) { visibleAtReport = w.form.isVisible(); };
     w.platform.log.clear();
@@ -859,19 +859,16 @@ void TestMainWindow::closeDuringCopy()
                                           "report Succeeded. | 6149 bytes have been written.", "quit"}));
     QVERIFY(visibleAtReport);
     QVERIFY(!w.form.isVisible());
-    QCOMPARE(readFile(dir.filePath("dst.bin")), source);
+    QCOMPARE(readFile(files.destination), files.bytes);
 }
 
 void TestMainWindow::okDuringCopyIsRefused()
 {
-    QTemporaryDir dir;
-    const QByteArray source = pattern(3 * 2048);
-    QVERIFY(writeFile(dir.filePath("src.bin"), source));
+    Files files;
+    QVERIFY(files.make(3 * 2048));
     Window w;
     QVERIFY(w.open());
-    w.control<QLineEdit>("eSrcFile")->setText(dir.filePath("src.bin"));
-    w.control<QLineEdit>("eDestFile")->setText(dir.filePath("dst.bin"));
-    w.control<QLineEdit>("spe2")->setText(QString::number(source.size()));
+    w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
     // A second OK during the copy's event step, and another during its report.
     w.platform.onReport = [&](const QString&) { QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton); };
     QMetaObject::invokeMethod(w.control("sbtOK"), "click", Qt::QueuedConnection);
@@ -880,7 +877,7 @@ void TestMainWindow::okDuringCopyIsRefused()
     QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtOKClick", "beep",
                                           "report Succeeded. | 6144 bytes have been written.", "sbtOKClick",
                                           "beep"}));
-    QCOMPARE(readFile(dir.filePath("dst.bin")), source);
+    QCOMPARE(readFile(files.destination), files.bytes);
     QVERIFY(w.form.isVisible());
 }
 
