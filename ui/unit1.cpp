@@ -27,6 +27,13 @@ QFont arial(int pixels, bool bold = false, bool italic = false)
 
 }  // namespace
 
+template <class F>
+bool TForm1::run(const char* name, F&& handler)
+{
+    emit handlerStarted(QString::fromLatin1(name));
+    return guarded(std::forward<F>(handler));
+}
+
 TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEntry(this))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -70,13 +77,6 @@ TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEnt
 TForm1::~TForm1()
 {
     if (Form1 == this) Form1 = nullptr;
-}
-
-template <class F>
-bool TForm1::run(const char* name, F&& handler)
-{
-    emit handlerStarted(QString::fromLatin1(name));
-    return guarded(std::forward<F>(handler));
 }
 
 void TForm1::FormCreate()

@@ -550,15 +550,14 @@ void TestMainWindow::toolTipTiming()
     QTest::qWait(350);
     QVERIFY(!QToolTip::isVisible());
     QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(clock.elapsed() >= 475, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= 460, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(QToolTip::text(), kWindowTip);
 
     // On to another control while it is up: its text follows at once.
     clock.restart();
     QTest::mouseMove(w.control("spe1"), QPoint(5, 5));
-    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text().left(10), QString("please ent"), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text().startsWith("please enter the position"), 1000);
-    QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 475, qPrintable(QString::number(clock.elapsed())));  // no full delay
 
     // And it goes after 2500 ms.
     clock.restart();

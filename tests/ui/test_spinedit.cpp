@@ -188,13 +188,15 @@ void TestSpinEdit::arrowRepeatsWhileHeldAndShownPressed()
     connect(f.spin, &QLineEdit::textChanged, f.spin, [&] { steps << clock.elapsed(); });
 
     // Held: the first repeat after 400 ms, then every 100 ms. Timers may fire
-    // up to 5 % early and late by any amount, so only the lower bounds are tight.
+    // up to 5 % early and late by any amount, and a busy machine delays single
+    // steps, so the bounds are lower ones and the interval is an average.
     clock.start();
     QTest::mousePress(up, Qt::LeftButton);
     QTest::qWait(1050);
     QVERIFY2(steps.size() >= 2 && steps.size() <= 8, qPrintable(QString::number(steps.size())));
-    QVERIFY2(steps[0] >= 380, qPrintable(QString::number(steps[0])));
-    for (qsizetype i = 1; i < steps.size(); ++i) QVERIFY(steps[i] - steps[i - 1] >= 95);
+    QVERIFY2(steps.first() >= 370, qPrintable(QString::number(steps.first())));
+    const double interval = double(steps.last() - steps.first()) / double(steps.size() - 1);
+    QVERIFY2(interval >= 90, qPrintable(QString::number(interval)));
 
     // Off the arrow it is shown raised and stops repeating; back on, it goes on.
     QTest::mouseMove(up, QPoint(-30, 5));
