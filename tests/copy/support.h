@@ -1,0 +1,93 @@
+#pragma once
+
+// Small fixtures shared by the copy engine's tests.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <unistd.h>
+
+#include "copy/rawfile.h"
+
+namespace support {
+
+// Bytes that differ from position to position, so a slice taken from the
+// wrong offset shows.
+inline QByteArray pattern(qint64 size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i) data[i] = char((i * 7 + i / 251) & 0xff);
+    return data;
+}
+
+inline void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+    return f.readAll();
+}
+
+inline int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// Runs file access as the unprivileged user "nobody" until destroyed, so that
+// permission bits count even when the tests run as root.
+class AsNobody {
+public:
+    AsNobody()
+    {
+        if (geteuid() == 0) {
+            active_ = setegid(65534) == 0 && seteuid(65534) == 0;
+        }
+    }
+    ~AsNobody()
+    {
+        if (active_) {
+            (void)seteuid(0);
+            (void)setegid(0);
+        }
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+    // False when the process cannot change users; permission bits then apply anyway.
+    bool switched() const { return active_; }
+
+private:
+    bool active_ = false;
+};
+
+// Installs a fault hook for the life of the object. The callback sees each
+// system call of the raw file layer and its running number per kind.
+class FaultScript {
+public:
+    using Callback = std::function<rawfault::Injection(rawfault::Op op, int nth)>;
+    explicit FaultScript(Callback cb) : cb_(std::move(cb)) { rawfault::setHook(&FaultScript::thunk, this); }
+    ~FaultScript() { rawfault::setHook(nullptr, nullptr); }
+    FaultScript(const FaultScript&) = delete;
+    FaultScript& operator=(const FaultScript&) = delete;
+    int calls(rawfault::Op op) const { return counts_[int(op)]; }
+
+private:
+    static rawfault::Injection thunk(rawfault::Op op, void* self)
+    {
+        auto* s = static_cast<FaultScript*>(self);
+        const int nth = ++s->counts_[int(op)];
+        return s->cb_(op, nth);
+    }
+    Callback cb_;
+    int counts_[8] = {};
+};
+
+}  // namespace support
