@@ -162,6 +162,12 @@ void TestByteCopy::refusals_data()
                                              << false;
     QTest::newRow("end before start") << "src" << "dst" << "20" << "10"
                                       << "The end position lies before the start position." << true;
+    // end - start wraps to a huge positive count here
+    QTest::newRow("end before start, far below") << "src" << "dst" << "5" << "-9223372036854775808"
+                                                 << "The end position lies before the start position." << true;
+    // a device that accepts a negative position must never see a negative count
+    QTest::newRow("count past the 64-bit range") << "/dev/zero" << "dst" << "-1" << "9223372036854775807"
+                                                 << "The end position lies before the start position." << true;
 }
 
 void TestByteCopy::refusals()
@@ -177,7 +183,7 @@ void TestByteCopy::refusals()
     writeFile(path("dst"), "keep me");
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
     FakeHost host;
-    host.field(Field::SrcFile) = src.isEmpty() ? QString() : path(src);
+    host.field(Field::SrcFile) = src.isEmpty() ? QString() : src.startsWith('/') ? src : path(src);
     host.field(Field::DestFile) = dst.isEmpty() ? QString() : path(dst);
     host.field(Field::Start) = start;
     host.field(Field::End) = end;
