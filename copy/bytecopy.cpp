@@ -84,8 +84,10 @@ void ByteCopy::run()
 
     std::int64_t copied = 0;
     const std::int64_t end0 = StrToInt(host_.fieldText(Field::End));
-    std::int64_t remaining = wrapSub(end0, StrToInt(host_.fieldText(Field::Start)));
-    if (remaining < 0) {
+    const std::int64_t start0 = StrToInt(host_.fieldText(Field::Start));
+    std::int64_t remaining = wrapSub(end0, start0);
+    // The difference wraps at the 64-bit limits, so it alone cannot tell.
+    if (end0 < start0 || remaining < 0) {
         files.src.closeQuietly();
         files.dst.closeQuietly();
         host_.report("The end position lies before the start position.", "Problem.", Kind::Plain);

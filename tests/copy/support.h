@@ -7,9 +7,13 @@
 #include <QFile>
 #include <QString>
 
+#include <QList>
+
 #include <functional>
 #include <unistd.h>
 
+#include "copy/bytecopy.h"
+#include "copy/copyhost.h"
 #include "copy/rawfile.h"
 
 namespace support {
@@ -88,6 +92,41 @@ private:
     }
     Callback cb_;
     int counts_[8] = {};
+};
+
+struct Report {
+    QString text, title;
+    bool error;
+};
+
+// A window stand-in: four field texts, and a log of everything the copy does.
+class FakeHost : public CopyHost {
+public:
+    QString fields[4];
+    QList<Report> reports;
+    QList<qint64> bars;
+    int shows = 0;
+    int pumps = 0;
+    // Runs inside "let pending events run", with the number of the pass (1-based).
+    std::function<void(FakeHost&, int)> onPump;
+    ByteCopy* copy = nullptr;
+    bool runningDuringPump = false;
+
+    QString& field(Field f) { return fields[int(f)]; }
+
+    std::string fieldText(Field f) override { return fields[int(f)].toStdString(); }
+    void report(const std::string& text, const std::string& title, ReportKind kind) override
+    {
+        reports.append({QString::fromStdString(text), QString::fromStdString(title), kind == ReportKind::Error});
+    }
+    void showBar() override { ++shows; }
+    void setBar(std::int64_t position) override { bars.append(position); }
+    void pumpEvents() override
+    {
+        ++pumps;
+        if (copy) runningDuringPump = copy->running();
+        if (onPump) onPump(*this, pumps);
+    }
 };
 
 }  // namespace support

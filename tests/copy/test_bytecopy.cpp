@@ -13,45 +13,6 @@ using namespace support;
 using Field = CopyHost::Field;
 using Op = rawfault::Op;
 
-namespace {
-
-struct Report {
-    QString text, title;
-    bool error;
-};
-
-// A window stand-in: four field texts, and a log of everything the copy does.
-class FakeHost : public CopyHost {
-public:
-    QString fields[4];
-    QList<Report> reports;
-    QList<qint64> bars;
-    int shows = 0;
-    int pumps = 0;
-    // Runs inside "let pending events run", with the number of the pass (1-based).
-    std::function<void(FakeHost&, int)> onPump;
-    ByteCopy* copy = nullptr;
-    bool runningDuringPump = false;
-
-    QString& field(Field f) { return fields[int(f)]; }
-
-    std::string fieldText(Field f) override { return fields[int(f)].toStdString(); }
-    void report(const std::string& text, const std::string& title, ReportKind kind) override
-    {
-        reports.append({QString::fromStdString(text), QString::fromStdString(title), kind == ReportKind::Error});
-    }
-    void showBar() override { ++shows; }
-    void setBar(std::int64_t position) override { bars.append(position); }
-    void pumpEvents() override
-    {
-        ++pumps;
-        if (copy) runningDuringPump = copy->running();
-        if (onPump) onPump(*this, pumps);
-    }
-};
-
-}  // namespace
-
 class TestByteCopy : public QObject {
     Q_OBJECT
 private slots:
@@ -201,6 +162,12 @@ void TestByteCopy::refusals_data()
                                              << false;
     QTest::newRow("end before start") << "src" << "dst" << "20" << "10"
                                       << "The end position lies before the start position." << true;
+    // end - start wraps to a huge positive count here
+    QTest::newRow("end before start, far below") << "src" << "dst" << "5" << "-9223372036854775808"
+                                                 << "The end position lies before the start position." << true;
+    // a device that accepts a negative position must never see a negative count
+    QTest::newRow("count past the 64-bit range") << "/dev/zero" << "dst" << "-1" << "9223372036854775807"
+                                                 << "The end position lies before the start position." << true;
 }
 
 void TestByteCopy::refusals()
@@ -216,7 +183,7 @@ void TestByteCopy::refusals()
     writeFile(path("dst"), "keep me");
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
     FakeHost host;
-    host.field(Field::SrcFile) = src.isEmpty() ? QString() : path(src);
+    host.field(Field::SrcFile) = src.isEmpty() ? QString() : src.startsWith('/') ? src : path(src);
     host.field(Field::DestFile) = dst.isEmpty() ? QString() : path(dst);
     host.field(Field::Start) = start;
     host.field(Field::End) = end;

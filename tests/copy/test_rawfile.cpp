@@ -320,14 +320,24 @@ void TestRawFile::injectedFailuresRaise()
 void TestRawFile::interruptedCallsAreRetried()
 {
     writeFile(path("f"), pattern(100));
+    // The first call of each kind is interrupted once.
+    FaultScript script([](Op, int nth) { return nth == 1 ? rawfault::Injection{EINTR} : rawfault::Injection{}; });
     RawFile f;
     f.bind(path("f").toStdString());
     f.openExisting();
     QCOMPARE(TakeIOCode(), 0);
-    FaultScript script([](Op, int nth) { return nth == 1 ? rawfault::Injection{EINTR} : rawfault::Injection{}; });
+    QCOMPARE(script.calls(Op::OpenExisting), 2);
     char buf[100];
     QCOMPARE(f.readBlock(buf, 100), 100);
     QCOMPARE(script.calls(Op::Read), 2);
+
+    RawFile g;
+    g.bind(path("g").toStdString());
+    g.create();
+    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(script.calls(Op::Create), 2);
+    QCOMPARE(g.writeBlock(buf, 100), 100);
+    QCOMPARE(script.calls(Op::Write), 2);
 }
 
 void TestRawFile::injectedShortTransfer()
