@@ -28,7 +28,7 @@ private slots:
     void raisedErrors_data();
     void raisedErrors();
     void readFailureInThirdPass();
-    void shortWriteIsSuccess();
+    void shortWriteIsPartialSuccess();
     void failingCloseGivesNoOutcome_data();
     void failingCloseGivesNoOutcome();
     void editsDuringCopy_data();
@@ -257,7 +257,7 @@ void TestByteCopy::readFailureInThirdPass()
     QCOMPARE(readFile(path("dst")), source.left(4096));
 }
 
-void TestByteCopy::shortWriteIsSuccess()
+void TestByteCopy::shortWriteIsPartialSuccess()
 {
     FakeHost host;
     const QByteArray source = pattern(5000);
@@ -269,7 +269,7 @@ void TestByteCopy::shortWriteIsSuccess()
 
     QCOMPARE(host.reports.size(), 1);
     QCOMPARE(host.reports[0].text, QString("2148 bytes have been written."));
-    QCOMPARE(host.reports[0].title, QString("Succeeded."));
+    QCOMPARE(host.reports[0].title, QString("Partial success."));
     QCOMPARE(readFile(path("dst")), source.left(2148));
 }
 

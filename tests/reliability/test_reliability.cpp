@@ -293,7 +293,7 @@ void TestReliability::faultSweep()
             // nothing came, else the next pass reads on.
             if (f.op == Op::Write || f.limit == 0) {
                 kept = before(f.nth) + f.limit;
-                expected = {{outcomeReport(kept, false)}, std::nullopt};
+                expected = {{outcomeReport(kept, f.op == Op::Write)}, std::nullopt};
             }
         }
 
