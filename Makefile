@@ -11,7 +11,17 @@ PACKAGES      := g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts
 # The end-to-end test drives the real program on a virtual X server.
 TEST_PACKAGES := xvfb xauth xdotool
 
-.PHONY: all deps test-deps configure build run test clean
+# `make test` runs the suite a second time built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; `make fuzz` fuzzes the number texts with
+# libFuzzer for FUZZ_SECONDS. The sanitizer build is unoptimised: it compiles
+# faster and its reports point at the right lines.
+SAN_BUILD     ?= build-asan
+SAN_BUILD_TYPE ?= Debug
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SECONDS  ?= 60
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+
+.PHONY: all deps test-deps configure build run test sanitize-build fuzz clean
 
 all: build
 
@@ -47,8 +57,22 @@ build: configure
 run: build
 	./$(BUILD)/bytesnip
 
-test: test-deps build
+test: test-deps build sanitize-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+sanitize-build: test-deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=$(SAN_BUILD_TYPE) -DBYTESNIP_SANITIZE=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+# New inputs go to $(FUZZ_BUILD)/corpus; the checked-in corpus is only read.
+fuzz:
+	$(call install_missing,$(FUZZ_PACKAGES))
+	mkdir -p $(FUZZ_BUILD)/corpus
+	clang++ -std=c++20 -Wall -Wextra -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. \
+	  tests/fuzz/fuzz_numtext.cpp copy/numtext.cpp copy/errors.cpp -o $(FUZZ_BUILD)/fuzz_numtext
+	$(FUZZ_BUILD)/fuzz_numtext -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -dict=tests/fuzz/numtext.dict -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

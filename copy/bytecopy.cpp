@@ -84,8 +84,10 @@ void ByteCopy::run()
 
     std::int64_t copied = 0;
     const std::int64_t end0 = StrToInt(host_.fieldText(Field::End));
-    std::int64_t remaining = wrapSub(end0, StrToInt(host_.fieldText(Field::Start)));
-    if (remaining < 0) {
+    const std::int64_t start0 = StrToInt(host_.fieldText(Field::Start));
+    std::int64_t remaining = wrapSub(end0, start0);
+    // The difference wraps at the 64-bit limits, so it alone cannot tell.
+    if (end0 < start0 || remaining < 0) {
         files.src.closeQuietly();
         files.dst.closeQuietly();
         host_.report("The end position lies before the start position.", "Problem.", Kind::Plain);
@@ -96,6 +98,7 @@ void ByteCopy::run()
 
     alignas(64) unsigned char buffer[kChunk];
     bool readFailed = false;
+    bool shortWrite = false;
     for (;;) {
         std::int64_t bytesRead;
         try {
@@ -118,7 +121,10 @@ void ByteCopy::run()
         }
         host_.pumpEvents();
 
-        if (readFailed || remaining == 0 || bytesRead == 0 || bytesWritten != bytesRead) break;
+        // A write that takes less than it was given means the destination
+        // could not hold it all (a full disk, a size limit): not a success.
+        shortWrite = bytesWritten != bytesRead;
+        if (readFailed || shortWrite || remaining == 0 || bytesRead == 0) break;
 
         const std::int64_t end = StrToInt(host_.fieldText(Field::End));
         const std::int64_t start = StrToInt(host_.fieldText(Field::Start));
@@ -134,6 +140,6 @@ void ByteCopy::run()
     }
     files.dst.close();
 
-    host_.report(IntToStr(copied) + " bytes have been written.", readFailed ? "Partial success." : "Succeeded.",
-                 Kind::Plain);
+    host_.report(IntToStr(copied) + " bytes have been written.",
+                 readFailed || shortWrite ? "Partial success." : "Succeeded.", Kind::Plain);
 }

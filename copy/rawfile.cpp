@@ -45,10 +45,9 @@ int openNonBlocking(const std::string& name, int flags, rawfault::Op op) noexcep
         errno = ENOENT;  // an empty name is no file, as the system has it
         return -1;
     }
-    if (!admitted(op)) return -1;
     int fd;
     do {
-        fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+        fd = admitted(op) ? ::open(name.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666) : -1;
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return -1;
 

@@ -1,0 +1,407 @@
+#include <QtTest>
+
+#include <cerrno>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "copy/bytecopy.h"
+#include "copy/errors.h"
+#include "support.h"
+
+using namespace support;
+using Field = CopyHost::Field;
+using Op = rawfault::Op;
+
+class TestByteCopy : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void percentage_data();
+    void percentage();
+    void copiesRange_data();
+    void copiesRange();
+    void refusals_data();
+    void refusals();
+    void raisedErrors_data();
+    void raisedErrors();
+    void readFailureInThirdPass();
+    void shortWriteIsPartialSuccess();
+    void failingCloseGivesNoOutcome_data();
+    void failingCloseGivesNoOutcome();
+    void editsDuringCopy_data();
+    void editsDuringCopy();
+    void sameFileRefused_data();
+    void sameFileRefused();
+    void readOnlySourceIsCopied();
+    void runningFlag();
+
+private:
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    // Fields for a copy of src into dst over [start, end).
+    void setUp(FakeHost& host, const QByteArray& source, const QString& start, const QString& end)
+    {
+        writeFile(path("src"), source);
+        host.field(Field::SrcFile) = path("src");
+        host.field(Field::DestFile) = path("dst");
+        host.field(Field::Start) = start;
+        host.field(Field::End) = end;
+    }
+    std::unique_ptr<QTemporaryDir> dir_;
+    int fdsBefore_ = 0;
+};
+
+void TestByteCopy::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    fdsBefore_ = openDescriptors();
+}
+
+void TestByteCopy::cleanup()
+{
+    rawfault::setHook(nullptr, nullptr);
+    QCOMPARE(openDescriptors(), fdsBefore_);  // every way out closes both files
+    dir_.reset();
+}
+
+void TestByteCopy::percentage_data()
+{
+    QTest::addColumn<qint64>("copied");
+    QTest::addColumn<qint64>("span");
+    QTest::addColumn<qint64>("bar");
+    QTest::newRow("1 of 3") << qint64(1) << qint64(3) << qint64(33);
+    QTest::newRow("2048 of 5000") << qint64(2048) << qint64(5000) << qint64(40);
+    QTest::newRow("4096 of 5000") << qint64(4096) << qint64(5000) << qint64(81);
+    QTest::newRow("53 of 100 falls below") << qint64(53) << qint64(100) << qint64(52);
+    QTest::newRow("59 of 100 falls below") << qint64(59) << qint64(100) << qint64(58);
+    QTest::newRow("whole") << qint64(5000) << qint64(5000) << qint64(100);
+    QTest::newRow("nothing of something") << qint64(0) << qint64(10) << qint64(0);
+    QTest::newRow("empty span") << qint64(0) << qint64(0) << qint64(100);
+    QTest::newRow("negative span") << qint64(10) << qint64(-5) << qint64(100);
+    QTest::newRow("more than the span") << qint64(3000) << qint64(1000) << qint64(300);
+    QTest::newRow("beyond 32 bits") << qint64(3LL << 32) << qint64(4LL << 32) << qint64(75);
+    QTest::newRow("product past int64") << std::numeric_limits<qint64>::max() << qint64(1)
+                                        << std::numeric_limits<qint64>::max();
+}
+
+void TestByteCopy::percentage()
+{
+    QFETCH(qint64, copied);
+    QFETCH(qint64, span);
+    QFETCH(qint64, bar);
+    QCOMPARE(qint64(ByteCopy::percentage(copied, span)), bar);
+}
+
+void TestByteCopy::copiesRange_data()
+{
+    QTest::addColumn<qint64>("sourceSize");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QList<qint64>>("bars");
+    QTest::addColumn<qint64>("count");
+
+    using L = QList<qint64>;
+    QTest::newRow("one full chunk") << qint64(3000) << "0" << "2048" << L{100} << qint64(2048);
+    QTest::newRow("one byte more") << qint64(3000) << "0" << "2049" << L{99, 100} << qint64(2049);
+    QTest::newRow("middle slice") << qint64(100) << "10" << "20" << L{100} << qint64(10);
+    QTest::newRow("to the end") << qint64(5000) << "1000" << "5000" << L{51, 100} << qint64(4000);
+    QTest::newRow("whole file") << qint64(5000) << "0" << "5000" << L{40, 81, 100} << qint64(5000);
+    QTest::newRow("source ends inside") << qint64(4000) << "1000" << "6000" << L{40, 60, 60} << qint64(3000);
+    QTest::newRow("53 of 100 exist") << qint64(53) << "0" << "100" << L{52, 52} << qint64(53);
+    QTest::newRow("start past the end") << qint64(100) << "200" << "300" << L{0} << qint64(0);
+    QTest::newRow("empty range") << qint64(100) << "0" << "0" << L{100} << qint64(0);
+    QTest::newRow("hex fields") << qint64(5000) << "$10" << "0x810" << L{100} << qint64(2048);
+    QTest::newRow("empty source file") << qint64(0) << "0" << "10" << L{0} << qint64(0);
+}
+
+void TestByteCopy::copiesRange()
+{
+    QFETCH(qint64, sourceSize);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QList<qint64>, bars);
+    QFETCH(qint64, count);
+
+    FakeHost host;
+    const QByteArray source = pattern(sourceSize);
+    setUp(host, source, start, end);
+    writeFile(path("dst"), "previous contents");
+    ByteCopy(host).run();
+
+    QCOMPARE(host.shows, 1);
+    QCOMPARE(host.bars, bars);
+    QCOMPARE(host.pumps, bars.size());
+    QCOMPARE(host.reports.size(), 1);
+    QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(count));
+    QCOMPARE(host.reports[0].title, QString("Succeeded."));
+    QVERIFY(!host.reports[0].error);
+    const qint64 from = qMin<qint64>(start.startsWith("$") ? 16 : start.toLongLong(), sourceSize);
+    QCOMPARE(readFile(path("dst")), source.mid(from, count));
+    QCOMPARE(readFile(path("src")), source);
+}
+
+void TestByteCopy::refusals_data()
+{
+    // Refused by a report of the copy's own, nothing raised.
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<QString>("dst");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("destTouched");
+    QTest::newRow("no destination") << "src" << "" << "0" << "10" << "No destination filename entered." << false;
+    QTest::newRow("missing source") << "missing" << "dst" << "0" << "10" << "Could not open source file." << false;
+    QTest::newRow("source is a folder") << "folder" << "dst" << "0" << "10" << "Could not open source file." << false;
+    QTest::newRow("empty source name") << "" << "dst" << "0" << "10" << "Could not open source file." << false;
+    QTest::newRow("destination folder missing")
+        << "src" << "nofolder/dst" << "0" << "10" << "Could not open destination file." << false;
+    QTest::newRow("destination is a folder") << "src" << "folder" << "0" << "10" << "Could not open destination file."
+                                             << false;
+    QTest::newRow("end before start") << "src" << "dst" << "20" << "10"
+                                      << "The end position lies before the start position." << true;
+    // end - start wraps to a huge positive count here
+    QTest::newRow("end before start, far below") << "src" << "dst" << "5" << "-9223372036854775808"
+                                                 << "The end position lies before the start position." << true;
+    // a device that accepts a negative position must never see a negative count
+    QTest::newRow("count past the 64-bit range") << "/dev/zero" << "dst" << "-1" << "9223372036854775807"
+                                                 << "The end position lies before the start position." << true;
+}
+
+void TestByteCopy::refusals()
+{
+    QFETCH(QString, src);
+    QFETCH(QString, dst);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    QFETCH(bool, destTouched);
+
+    writeFile(path("src"), pattern(100));
+    writeFile(path("dst"), "keep me");
+    QVERIFY(QDir(dir_->path()).mkdir("folder"));
+    FakeHost host;
+    host.field(Field::SrcFile) = src.isEmpty() ? QString() : src.startsWith('/') ? src : path(src);
+    host.field(Field::DestFile) = dst.isEmpty() ? QString() : path(dst);
+    host.field(Field::Start) = start;
+    host.field(Field::End) = end;
+
+    ByteCopy(host).run();
+
+    QCOMPARE(host.reports.size(), 1);
+    QCOMPARE(host.reports[0].text, message);
+    QCOMPARE(host.reports[0].title, QString("Problem."));
+    QVERIFY(!host.reports[0].error);
+    QVERIFY(host.bars.isEmpty());
+    QCOMPARE(readFile(path("dst")), destTouched ? QByteArray() : QByteArray("keep me"));
+    QCOMPARE(host.shows, destTouched ? 1 : 0);
+    QVERIFY(!QFile::exists(path("nofolder")));
+}
+
+void TestByteCopy::raisedErrors_data()
+{
+    // Raised to the caller after both files are closed; no outcome report.
+    QTest::addColumn<QString>("dst");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qint64>("written");
+    QTest::newRow("start not a number") << "dst" << "abc" << "10" << "'abc' is not a valid integer value" << qint64(0);
+    QTest::newRow("end empty") << "dst" << "0" << "" << "'' is not a valid integer value" << qint64(0);
+    QTest::newRow("end is read first") << "dst" << "s" << "e" << "'e' is not a valid integer value" << qint64(0);
+    QTest::newRow("negative start") << "dst" << "-5" << "10" << QString("I/O error %1").arg(EINVAL) << qint64(0);
+    QTest::newRow("disk full") << "/dev/full" << "0" << "100" << QString("I/O error %1").arg(ENOSPC) << qint64(-1);
+}
+
+void TestByteCopy::raisedErrors()
+{
+    QFETCH(QString, dst);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    QFETCH(qint64, written);
+
+    FakeHost host;
+    setUp(host, pattern(100), start, end);
+    if (dst.startsWith('/')) host.field(Field::DestFile) = dst;
+    try {
+        ByteCopy(host).run();
+        QFAIL("no error");
+    } catch (const Error& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), message);
+    }
+    QVERIFY(host.reports.isEmpty());
+    QCOMPARE(host.shows, 1);  // both files were open
+    if (written >= 0) QCOMPARE(QFileInfo(path("dst")).size(), written);
+}
+
+void TestByteCopy::readFailureInThirdPass()
+{
+    FakeHost host;
+    const QByteArray source = pattern(10000);
+    setUp(host, source, "0", "10000");
+    FaultScript script([](Op op, int nth) {
+        return op == Op::Read && nth == 3 ? rawfault::Injection{EIO} : rawfault::Injection{};
+    });
+    ByteCopy(host).run();
+
+    QCOMPARE(host.reports.size(), 2);
+    QCOMPARE(host.reports[0].text, "Error reading source file " + path("src") + " ..");
+    QCOMPARE(host.reports[0].title, QString("Error"));
+    QVERIFY(host.reports[0].error);
+    QCOMPARE(host.reports[1].text, QString("4096 bytes have been written."));
+    QCOMPARE(host.reports[1].title, QString("Partial success."));
+    QCOMPARE(host.bars, (QList<qint64>{20, 40, 40}));
+    QCOMPARE(readFile(path("dst")), source.left(4096));
+}
+
+void TestByteCopy::shortWriteIsPartialSuccess()
+{
+    FakeHost host;
+    const QByteArray source = pattern(5000);
+    setUp(host, source, "0", "5000");
+    FaultScript script([](Op op, int nth) {
+        return op == Op::Write && nth == 2 ? rawfault::Injection{0, 100} : rawfault::Injection{};
+    });
+    ByteCopy(host).run();
+
+    QCOMPARE(host.reports.size(), 1);
+    QCOMPARE(host.reports[0].text, QString("2148 bytes have been written."));
+    QCOMPARE(host.reports[0].title, QString("Partial success."));
+    QCOMPARE(readFile(path("dst")), source.left(2148));
+}
+
+void TestByteCopy::failingCloseGivesNoOutcome_data()
+{
+    QTest::addColumn<int>("nth");  // first close is the source's, second the destination's
+    QTest::newRow("source close") << 1;
+    QTest::newRow("destination close") << 2;
+}
+
+void TestByteCopy::failingCloseGivesNoOutcome()
+{
+    QFETCH(int, nth);
+    FakeHost host;
+    const QByteArray source = pattern(3000);
+    setUp(host, source, "0", "3000");
+    FaultScript script([nth](Op op, int n) {
+        return op == Op::Close && n == nth ? rawfault::Injection{EIO} : rawfault::Injection{};
+    });
+    try {
+        ByteCopy(host).run();
+        QFAIL("no error");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.code(), EIO);
+    }
+    QVERIFY(host.reports.isEmpty());
+    QCOMPARE(readFile(path("dst")), source);  // what was written stays
+}
+
+void TestByteCopy::editsDuringCopy_data()
+{
+    // Range 0..3000 of a 20000-byte source; the end field is edited while the
+    // first pass lets events run (its bar, 2048 of 3000, is 68).
+    QTest::addColumn<QString>("newEnd");
+    QTest::addColumn<QList<qint64>>("bars");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("error");
+    using L = QList<qint64>;
+    QTest::newRow("end lowered below the copied count") << "1000" << L{68} << qint64(2048) << QString();
+    QTest::newRow("end raised: never past the count fixed at the start")
+        << "20000" << L{68, 15} << qint64(3000) << QString();
+    QTest::newRow("end equal to start") << "0" << L{68} << qint64(2048) << QString();
+    QTest::newRow("end stops converting") << "12x" << L{68} << qint64(2048) << "'12x' is not a valid integer value";
+}
+
+void TestByteCopy::editsDuringCopy()
+{
+    QFETCH(QString, newEnd);
+    QFETCH(QList<qint64>, bars);
+    QFETCH(qint64, count);
+    QFETCH(QString, error);
+
+    FakeHost host;
+    const QByteArray source = pattern(20000);
+    setUp(host, source, "0", "3000");
+    host.onPump = [&](FakeHost& h, int pass) {
+        if (pass == 1) h.field(Field::End) = newEnd;
+    };
+    try {
+        ByteCopy(host).run();
+        QVERIFY2(error.isEmpty(), "an error was expected");
+        QCOMPARE(host.reports.size(), 1);
+        QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(count));
+    } catch (const EConvertError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), error);
+        QVERIFY(host.reports.isEmpty());
+    }
+    QCOMPARE(host.bars, bars);
+    QCOMPARE(readFile(path("dst")), source.left(count));
+}
+
+void TestByteCopy::sameFileRefused_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("same name") << "same";
+    QTest::newRow("other spelling") << "dotted";
+    QTest::newRow("hard link") << "hard";
+    QTest::newRow("symbolic link") << "soft";
+}
+
+void TestByteCopy::sameFileRefused()
+{
+    QFETCH(QString, how);
+    FakeHost host;
+    const QByteArray source = pattern(3000);
+    setUp(host, source, "0", "3000");
+    QCOMPARE(link(path("src").toLocal8Bit().constData(), path("hard").toLocal8Bit().constData()), 0);
+    QVERIFY(QFile::link(path("src"), path("soft")));
+    const QString dest = how == "same" ? path("src") : how == "dotted" ? dir_->path() + "/./src" : path(how);
+    host.field(Field::DestFile) = dest;
+
+    ByteCopy(host).run();
+
+    QCOMPARE(host.reports.size(), 1);
+    QCOMPARE(host.reports[0].text, QString("Source and destination are the same file."));
+    QCOMPARE(host.reports[0].title, QString("Problem."));
+    QCOMPARE(host.shows, 0);
+    QCOMPARE(readFile(path("src")), source);
+}
+
+void TestByteCopy::readOnlySourceIsCopied()
+{
+    FakeHost host;
+    const QByteArray source = pattern(3000);
+    setUp(host, source, "100", "3000");
+    QCOMPARE(chmod(path("src").toLocal8Bit().constData(), 0444), 0);
+    QCOMPARE(chmod(dir_->path().toLocal8Bit().constData(), 0777), 0);
+    {
+        AsNobody nobody;
+        QVERIFY2(nobody.switched() || geteuid() != 0, "could not drop privileges");
+        ByteCopy(host).run();
+    }
+    QCOMPARE(host.reports.size(), 1);
+    QCOMPARE(host.reports[0].text, QString("2900 bytes have been written."));
+    QCOMPARE(readFile(path("dst")), source.mid(100));
+}
+
+void TestByteCopy::runningFlag()
+{
+    FakeHost host;
+    setUp(host, pattern(100), "0", "x");
+    ByteCopy copy(host);
+    host.copy = &copy;
+    QVERIFY(!copy.running());
+    QVERIFY_THROWS_EXCEPTION(EConvertError, copy.run());
+    QVERIFY(!copy.running());  // also after an error
+
+    host.field(Field::End) = "100";
+    copy.run();
+    QVERIFY(host.runningDuringPump);
+    QVERIFY(!copy.running());
+}
+
+QTEST_GUILESS_MAIN(TestByteCopy)
+#include "test_bytecopy.moc"

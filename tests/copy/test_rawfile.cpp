@@ -1,0 +1,388 @@
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "copy/errors.h"
+#include "copy/rawfile.h"
+#include "support.h"
+
+using namespace support;
+using Op = rawfault::Op;
+
+class TestRawFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void openExistingFailures_data();
+    void openExistingFailures();
+    void createFailures_data();
+    void createFailures();
+    void readOnlyFileOpensForReading();
+    void takeIOCodeResets();
+    void createEmptiesExistingFile();
+    void positionPastEndReadsNothing();
+    void negativePositionRaises();
+    void readAndWriteTransferCounts();
+    void sizeIsSixtyFourBit();
+    void fifoWithoutPeerDoesNotBlock();
+    void longNameUsedWhole();
+    void messageForCode_data();
+    void messageForCode();
+    void injectedFailuresRaise_data();
+    void injectedFailuresRaise();
+    void interruptedCallsAreRetried();
+    void injectedShortTransfer();
+    void failedCloseStillReleasesDescriptor();
+    void identityFollowsLinks();
+
+private:
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    std::unique_ptr<QTemporaryDir> dir_;
+    int fdsBefore_ = 0;
+};
+
+void TestRawFile::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    fdsBefore_ = openDescriptors();
+}
+
+void TestRawFile::cleanup()
+{
+    rawfault::setHook(nullptr, nullptr);
+    QCOMPARE(openDescriptors(), fdsBefore_);  // nothing leaked
+    dir_.reset();
+}
+
+void TestRawFile::openExistingFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::newRow("missing file") << "missing" << ENOENT;
+    QTest::newRow("missing folder") << "nofolder/file" << ENOENT;
+    QTest::newRow("through a file") << "plain/file" << ENOTDIR;
+    QTest::newRow("a folder") << "folder" << EISDIR;
+    QTest::newRow("empty name") << "" << ENOENT;
+    QTest::newRow("component too long") << QString(300, 'n') << ENAMETOOLONG;
+}
+
+void TestRawFile::openExistingFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    writeFile(path("plain"), "x");
+    QVERIFY(QDir(dir_->path()).mkdir("folder"));
+
+    RawFile f;
+    f.bind(name.isEmpty() ? std::string() : path(name).toStdString());
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), code);
+    QVERIFY(!f.isOpen());
+}
+
+void TestRawFile::createFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::newRow("missing folder") << "nofolder/file" << ENOENT;
+    QTest::newRow("a folder") << "folder" << EISDIR;
+    QTest::newRow("empty name") << "" << ENOENT;
+    QTest::newRow("fifo without reader") << "fifo" << ENXIO;
+}
+
+void TestRawFile::createFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    QVERIFY(QDir(dir_->path()).mkdir("folder"));
+    QCOMPARE(mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
+
+    RawFile f;
+    f.bind(name.isEmpty() ? std::string() : path(name).toStdString());
+    f.create();
+    QCOMPARE(TakeIOCode(), code);
+    QVERIFY(!f.isOpen());
+}
+
+void TestRawFile::readOnlyFileOpensForReading()
+{
+    // A source that may be read but not written is still a source.
+    writeFile(path("ro"), "abc");
+    QCOMPARE(chmod(path("ro").toLocal8Bit().constData(), 0444), 0);
+    QCOMPARE(chmod(dir_->path().toLocal8Bit().constData(), 0755), 0);
+    AsNobody nobody;
+    QVERIFY2(nobody.switched() || geteuid() != 0, "could not drop privileges");
+
+    RawFile f;
+    f.bind(path("ro").toStdString());
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    char buf[8];
+    QCOMPARE(f.readBlock(buf, 8), 3);
+
+    RawFile w;
+    w.bind(path("ro").toStdString());
+    w.create();
+    QCOMPARE(TakeIOCode(), EACCES);  // permission bits hold for the destination
+}
+
+void TestRawFile::takeIOCodeResets()
+{
+    RawFile f;
+    f.bind(path("missing").toStdString());
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), ENOENT);
+    QCOMPARE(TakeIOCode(), 0);
+}
+
+void TestRawFile::createEmptiesExistingFile()
+{
+    writeFile(path("dst"), "old contents");
+    {
+        RawFile f;
+        f.bind(path("dst").toStdString());
+        f.create();
+        QCOMPARE(TakeIOCode(), 0);
+        f.close();
+    }
+    QCOMPARE(QFileInfo(path("dst")).size(), 0);
+}
+
+void TestRawFile::positionPastEndReadsNothing()
+{
+    writeFile(path("ten"), pattern(10));
+    RawFile f;
+    f.bind(path("ten").toStdString());
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    f.position(20);
+    char buf[5];
+    QCOMPARE(f.readBlock(buf, 5), 0);
+    f.close();
+}
+
+void TestRawFile::negativePositionRaises()
+{
+    writeFile(path("ten"), pattern(10));
+    RawFile f;
+    f.bind(path("ten").toStdString());
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    try {
+        f.position(-1);
+        QFAIL("no error");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.code(), EINVAL);
+        QCOMPARE(QString::fromUtf8(e.what()), QString("I/O error %1").arg(EINVAL));
+    }
+}
+
+void TestRawFile::readAndWriteTransferCounts()
+{
+    const QByteArray data = pattern(3000);
+    writeFile(path("src"), data);
+    RawFile src, dst;
+    src.bind(path("src").toStdString());
+    src.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    dst.bind(path("dst").toStdString());
+    dst.create();
+    QCOMPARE(TakeIOCode(), 0);
+
+    char buf[RawFile::kMaxBlock];
+    src.position(1000);
+    QCOMPARE(src.readBlock(buf, 2048), 2000);  // short at the end: no error
+    QCOMPARE(dst.writeBlock(buf, 2000), 2000);
+    QCOMPARE(src.readBlock(buf, 2048), 0);
+    QCOMPARE(dst.writeBlock(buf, 0), 0);
+    QCOMPARE(src.size(), 3000);
+    src.close();
+    dst.close();
+    QCOMPARE(readFile(path("dst")), data.mid(1000));
+}
+
+void TestRawFile::sizeIsSixtyFourBit()
+{
+    // Sparse: no real disk use.
+    QFile big(path("big"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(3221225472LL));
+    big.close();
+
+    RawFile f;
+    f.bind(path("big").toStdString());
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.size(), 3221225472LL);
+}
+
+void TestRawFile::fifoWithoutPeerDoesNotBlock()
+{
+    QCOMPARE(mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
+    RawFile f;
+    f.bind(path("fifo").toStdString());
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    char buf[16];
+    QCOMPARE(f.readBlock(buf, 16), 0);  // no writer: end of data at once
+    QCOMPARE(f.size(), 0);
+}
+
+void TestRawFile::longNameUsedWhole()
+{
+    // 300 characters in all, each component within the system's limit.
+    const QString folder(150, 'd');
+    QVERIFY(QDir(dir_->path()).mkdir(folder));
+    QString name = path(folder + "/");
+    name += QString(300 - name.size(), 'f');
+    QCOMPARE(name.size(), 300);
+    writeFile(name, "whole");
+
+    RawFile f;
+    f.bind(name.toStdString());
+    QCOMPARE(QString::fromStdString(f.name()), name);
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    char buf[8];
+    QCOMPARE(f.readBlock(buf, 8), 5);
+}
+
+void TestRawFile::messageForCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ENOENT") << ENOENT << "File not found";
+    QTest::newRow("ENOTDIR") << ENOTDIR << "Invalid filename";
+    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "Invalid filename";
+    QTest::newRow("EMFILE") << EMFILE << "Too many open files";
+    QTest::newRow("ENFILE") << ENFILE << "Too many open files";
+    QTest::newRow("EACCES") << EACCES << "File access denied";
+    QTest::newRow("EPERM") << EPERM << "File access denied";
+    QTest::newRow("EROFS") << EROFS << "File access denied";
+    QTest::newRow("own 100") << 100 << "Read beyond end of file";
+    QTest::newRow("own 101") << 101 << "Disk full";
+    QTest::newRow("own 106") << 106 << "Invalid numeric input";
+    QTest::newRow("EIO") << EIO << QString("I/O error %1").arg(EIO);
+    QTest::newRow("ENOSPC") << ENOSPC << QString("I/O error %1").arg(ENOSPC);
+    QTest::newRow("EBADF") << EBADF << QString("I/O error %1").arg(EBADF);
+}
+
+void TestRawFile::messageForCode()
+{
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const EInOutError e(code);
+    QCOMPARE(e.code(), code);
+    QCOMPARE(QString::fromStdString(e.what()), message);
+}
+
+void TestRawFile::injectedFailuresRaise_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::newRow("position") << int(Op::Position);
+    QTest::newRow("read") << int(Op::Read);
+    QTest::newRow("write") << int(Op::Write);
+    QTest::newRow("size") << int(Op::Size);
+    QTest::newRow("close") << int(Op::Close);
+}
+
+void TestRawFile::injectedFailuresRaise()
+{
+    QFETCH(int, op);
+    writeFile(path("f"), pattern(100));
+    RawFile f;
+    f.bind(path("f").toStdString());
+    f.create();  // a file open for writing also serves the read test: it fails anyway
+    QCOMPARE(TakeIOCode(), 0);
+
+    FaultScript script([op](Op called, int) { return called == Op(op) ? rawfault::Injection{EIO} : rawfault::Injection{}; });
+    char buf[16] = {};
+    try {
+        switch (Op(op)) {
+        case Op::Position: f.position(0); break;
+        case Op::Read: f.readBlock(buf, 16); break;
+        case Op::Write: f.writeBlock(buf, 16); break;
+        case Op::Size: f.size(); break;
+        case Op::Close: f.close(); break;
+        default: break;
+        }
+        QFAIL("no error");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.code(), EIO);
+    }
+}
+
+void TestRawFile::interruptedCallsAreRetried()
+{
+    writeFile(path("f"), pattern(100));
+    // The first call of each kind is interrupted once.
+    FaultScript script([](Op, int nth) { return nth == 1 ? rawfault::Injection{EINTR} : rawfault::Injection{}; });
+    RawFile f;
+    f.bind(path("f").toStdString());
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(script.calls(Op::OpenExisting), 2);
+    char buf[100];
+    QCOMPARE(f.readBlock(buf, 100), 100);
+    QCOMPARE(script.calls(Op::Read), 2);
+
+    RawFile g;
+    g.bind(path("g").toStdString());
+    g.create();
+    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(script.calls(Op::Create), 2);
+    QCOMPARE(g.writeBlock(buf, 100), 100);
+    QCOMPARE(script.calls(Op::Write), 2);
+}
+
+void TestRawFile::injectedShortTransfer()
+{
+    RawFile f;
+    f.bind(path("f").toStdString());
+    f.create();
+    QCOMPARE(TakeIOCode(), 0);
+    FaultScript script([](Op, int) { return rawfault::Injection{0, 10}; });
+    const QByteArray data = pattern(100);
+    QCOMPARE(f.writeBlock(data.constData(), 100), 10);
+    f.close();
+    QCOMPARE(readFile(path("f")), data.left(10));
+}
+
+void TestRawFile::failedCloseStillReleasesDescriptor()
+{
+    RawFile f;
+    f.bind(path("f").toStdString());
+    f.create();
+    QCOMPARE(TakeIOCode(), 0);
+    {
+        FaultScript script([](Op, int) { return rawfault::Injection{EIO}; });
+        QVERIFY_THROWS_EXCEPTION(EInOutError, f.close());
+    }
+    QVERIFY(!f.isOpen());  // and cleanup() finds no descriptor left
+}
+
+void TestRawFile::identityFollowsLinks()
+{
+    writeFile(path("a"), "a");
+    writeFile(path("b"), "b");
+    QCOMPARE(link(path("a").toLocal8Bit().constData(), path("hard").toLocal8Bit().constData()), 0);
+    QVERIFY(QFile::link(path("a"), path("soft")));
+    RawFile f;
+    f.bind(path("a").toStdString());
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    const RawFile::Identity id = f.identity();
+    RawFile::Identity other;
+    QVERIFY(RawFile::identityOf(path("hard").toStdString(), other) && other == id);
+    QVERIFY(RawFile::identityOf(path("soft").toStdString(), other) && other == id);
+    QVERIFY(RawFile::identityOf(path("b").toStdString(), other) && !(other == id));
+    QVERIFY(!RawFile::identityOf(path("missing").toStdString(), other));
+}
+
+QTEST_GUILESS_MAIN(TestRawFile)
+#include "test_rawfile.moc"
