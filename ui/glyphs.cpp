@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "resources/resources_init.h"
+
 QIcon glyphFromFile(const QString& path)
 {
     QImage image(path);
@@ -16,6 +18,7 @@ QIcon glyphFromFile(const QString& path)
 
 QIcon glyphIcon(Glyph glyph)
 {
+    initBytesnipResources();
     switch (glyph) {
     case Glyph::OK: return glyphFromFile(QStringLiteral(":/glyphs/ok.png"));
     case Glyph::Cancel: return glyphFromFile(QStringLiteral(":/glyphs/cancel.png"));
@@ -27,5 +30,6 @@ QIcon glyphIcon(Glyph glyph)
 
 QIcon programIcon()
 {
+    initBytesnipResources();
     return QIcon(QStringLiteral(":/icons/bytesnip.png"));
 }

@@ -2,8 +2,9 @@
 
 #include <QIcon>
 
-// The pictures of the buttons and the program icon, from the resources.
-// A picture that is missing gives an empty icon, and the button shows its text only.
+// The pictures of the buttons and the program icon, from the resources
+// bundled in by resources/. A picture that is missing gives an empty icon,
+// and the button shows its caption only.
 enum class Glyph { OK, Cancel, Browse, About };
 
 QIcon glyphIcon(Glyph glyph);

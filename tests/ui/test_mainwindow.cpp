@@ -631,6 +631,9 @@ void TestMainWindow::captionBar()
     QCOMPARE(w.form.gradientInactiveStopColor(), w.form.palette().color(QPalette::Dark));
     QVERIFY(w.form.captionFont().bold());
     QCOMPARE(w.form.captionFont().pixelSize(), 12);
+    // MS Sans Serif is not on Linux; Arial's metric twin stands in, not the default sans.
+    QVERIFY2(QStringList({"MS Sans Serif", "Arial", "Liberation Sans"}).contains(QFontInfo(w.form.captionFont()).family()),
+             qPrintable(QFontInfo(w.form.captionFont()).family()));
 
     auto shot = [&] { return w.form.grab().toImage(); };
     const int y = bar.top() + 1;  // above the title's letters
