@@ -76,6 +76,8 @@ TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEnt
 
 TForm1::~TForm1()
 {
+    // Closing the window moves the focus; this half-destroyed window must not hear of it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     if (Form1 == this) Form1 = nullptr;
 }
 

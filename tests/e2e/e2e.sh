@@ -23,8 +23,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Also from inside $(...), where stdout is the caller's value.
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $*" >&2
+    [ -s "$work/out.log" ] && tail -n 40 "$work/out.log" >&2
     exit 1
 }
 
@@ -52,7 +54,9 @@ cp "$program" "$work/bytesnip"
 head -c 5000 /dev/urandom >"$work/source.bin"
 dest="$work/piece.bin"
 
-"$work/bytesnip" >"$work/out.log" 2>&1 &
+# In a sanitizer build: libxkbcommon-x11 hands strndup a keymap name that is
+# not NUL-terminated, which strict string checks take for an overflow.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" "$work/bytesnip" >"$work/out.log" 2>&1 &
 pid=$!
 
 main=$(window_named '^Byte Snip$')
@@ -89,5 +93,5 @@ done
 status=0
 wait "$pid" || status=$?
 pid=
-[ "$status" -eq 0 ] || { cat "$work/out.log"; fail "the program ended with status $status"; }
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "PASS: 3000 bytes copied through the window, report seen, program closed"
