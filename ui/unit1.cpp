@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QScopedValueRollback>
 
-#include "copy/bytecopy.h"
 #include "platform/platform.h"
 #include "ui/fieldentry.h"
 #include "ui/glyphs.h"
@@ -104,12 +102,11 @@ void TForm1::sbtFileSelectClick()
 void TForm1::sbtOKClick()
 {
     // One copy at a time: a second would write the same destination at once.
-    if (copying_) {
+    if (copying()) {
         Platform::current().beep();
         return;
     }
-    const QScopedValueRollback<bool> copying(copying_, true);
-    ByteCopy(*this).run();
+    copy_.run();
 }
 
 void TForm1::sbtCancelClick()
@@ -127,7 +124,7 @@ void TForm1::okClicked()
     run("sbtOKClick", [this] { sbtOKClick(); });
     // A close asked for during the copy ends the program only now, after the
     // copy's last report: quitting inside it would end the report's own loop.
-    if (quitAfterCopy_ && !copying_) {
+    if (quitAfterCopy_ && !copying()) {
         quitAfterCopy_ = false;
         hide();
         Platform::current().quitApplication();
@@ -145,7 +142,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     if (!run("FormClose", [this] { FormClose(); })) return;
-    if (copying_) {
+    if (copying()) {
         quitAfterCopy_ = true;
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "copy/bytecopy.h"
 #include "copy/copyhost.h"
 #include "ui/gradientform.h"
 #include "ui_unit1.h"
@@ -24,7 +25,7 @@ public:
     void sbtCancelClick();
     void sbtAboutClick();
 
-    bool copying() const { return copying_; }
+    bool copying() const { return copy_.running(); }
 
     // CopyHost: the copy's view of this window.
     std::string fieldText(Field field) override;
@@ -47,7 +48,7 @@ private:
     void okClicked();
 
     FieldEntry* fieldEntry_;
-    bool copying_ = false;
+    ByteCopy copy_{*this};
     bool quitAfterCopy_ = false;
 };
 
