@@ -21,7 +21,16 @@ FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 60
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps test-deps configure build run test sanitize-build fuzz clean
+# `make bench` (not part of `make test`): a Release build in $(BENCH_BUILD);
+# the copy through the window against dd on a BENCH_SIZE_MIB source, in
+# BENCH_ROUNDS interleaved rounds and the start-up against a minimal Qt
+# program, after the instructions of one copy pass under callgrind.
+BENCH_BUILD    ?= build-release
+BENCH_SIZE_MIB ?= 1024
+BENCH_ROUNDS   ?= 5
+BENCH_PACKAGES := valgrind coreutils
+
+.PHONY: all deps test-deps configure build run test sanitize-build fuzz bench clean
 
 all: build
 
@@ -74,5 +83,12 @@ fuzz:
 	$(FUZZ_BUILD)/fuzz_numtext -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -dict=tests/fuzz/numtext.dict -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
+bench: deps
+	$(call install_missing,$(BENCH_PACKAGES))
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench
+	bench/passcost.sh $(BENCH_BUILD)/bench/bytesnip_bench
+	$(BENCH_BUILD)/bench/bytesnip_bench --size-mib $(BENCH_SIZE_MIB) --rounds $(BENCH_ROUNDS)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

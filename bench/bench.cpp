@@ -1,0 +1,492 @@
+// The benchmark behind `make bench`.
+//
+// Copies one range of a large page-cached file three ways, interleaved round
+// by round: through the real main window (OK clicked, bar and event pump after
+// every 2048-byte chunk), with dd bs=2048 (the same system calls: the fair
+// peer) and with dd bs=1M (what a user would pick instead). Then it times the
+// start-up of the real program to its first shown window against a minimal Qt
+// Widgets program. Medians, minima and maxima; the summary comes last.
+//
+//   bytesnip_bench [--size-mib N] [--rounds N] [--startup-rounds N] [--dir PATH]
+//   bytesnip_bench --copy-only [--size-mib N] [--dir PATH]
+//
+// --copy-only makes one copy through the window and nothing else, for
+// valgrind --tool=callgrind --toggle-collect='ByteCopy::run()'.
+#include <QApplication>
+#include <QDir>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/platform.h"
+#include "ui/startup.h"
+#include "ui/unit1.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr std::int64_t kMiB = 1024 * 1024;
+constexpr std::int64_t kStart = 1000;
+
+std::int64_t nowNs()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+[[noreturn]] void fail(const std::string& what)
+{
+    std::fprintf(stderr, "bench: %s\n", what.c_str());
+    std::exit(1);
+}
+
+struct Options {
+    std::int64_t sizeMiB = 1024;
+    int rounds = 5;
+    int startupRounds = 10;
+    QString dir = QDir::tempPath();
+    bool copyOnly = false;
+};
+
+Options parse(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) fail("missing value after " + arg);
+            return argv[++i];
+        };
+        if (arg == "--size-mib")
+            o.sizeMiB = std::stoll(value());
+        else if (arg == "--rounds")
+            o.rounds = std::stoi(value());
+        else if (arg == "--startup-rounds")
+            o.startupRounds = std::stoi(value());
+        else if (arg == "--dir")
+            o.dir = QString::fromStdString(value());
+        else if (arg == "--copy-only")
+            o.copyOnly = true;
+        else
+            fail("unknown argument " + arg);
+    }
+    if (o.sizeMiB < 1 || o.rounds < 1 || o.startupRounds < 1) fail("sizes and rounds must be at least 1");
+    return o;
+}
+
+// ---- figures -------------------------------------------------------------------
+
+struct Series {
+    std::vector<double> values;
+    void add(double v) { values.push_back(v); }
+    double median() const
+    {
+        std::vector<double> s = values;
+        std::sort(s.begin(), s.end());
+        const size_t n = s.size();
+        return n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
+    }
+    double min() const { return *std::min_element(values.begin(), values.end()); }
+    double max() const { return *std::max_element(values.begin(), values.end()); }
+};
+
+// A field of /proc/self/status, in KiB.
+std::int64_t statusKiB(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) fail("cannot read /proc/self/status");
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
+    fail(std::string("no ") + key + " in /proc/self/status");
+}
+
+// The peak resident size starts again from the current one.
+void resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1) fail("cannot reset VmHWM through /proc/self/clear_refs");
+}
+
+// ---- files -----------------------------------------------------------------------
+
+// Bytes that differ from place to place, so a range from the wrong offset shows.
+void makeSource(const std::string& path, std::int64_t size)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail("cannot create " + path);
+    std::vector<std::uint64_t> block(kMiB / 8);
+    std::uint64_t x = 0x9E3779B97F4A7C15ull;
+    for (std::int64_t done = 0; done < size;) {
+        for (auto& word : block) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            word = x;
+        }
+        const std::int64_t n = std::min<std::int64_t>(kMiB, size - done);
+        if (::write(fd, block.data(), size_t(n)) != n) fail("cannot write " + path);
+        done += n;
+    }
+    // On the disk before any timing, so no write-back of it runs meanwhile;
+    // it stays in the page cache.
+    if (::fsync(fd) != 0 || ::close(fd) != 0) fail("cannot write " + path);
+}
+
+class Mapped {
+public:
+    explicit Mapped(const std::string& path)
+    {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0) return;
+        size_ = st.st_size;
+        if (size_ > 0) data_ = ::mmap(nullptr, size_t(size_), PROT_READ, MAP_SHARED, fd_, 0);
+    }
+    ~Mapped()
+    {
+        if (data_ != MAP_FAILED && data_ != nullptr) ::munmap(data_, size_t(size_));
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0 && data_ != MAP_FAILED; }
+    std::int64_t size() const { return size_; }
+    const char* bytes() const { return static_cast<const char*>(data_); }
+
+private:
+    int fd_ = -1;
+    std::int64_t size_ = 0;
+    void* data_ = nullptr;
+};
+
+// The destination holds exactly bytes [start, start + length) of the source.
+bool sameBytes(const std::string& source, std::int64_t start, std::int64_t length, const std::string& destination)
+{
+    Mapped src(source), dst(destination);
+    if (!src.ok() || !dst.ok() || dst.size() != length || src.size() < start + length) return false;
+    return length == 0 || std::memcmp(src.bytes() + start, dst.bytes(), size_t(length)) == 0;
+}
+
+// ---- child programs ---------------------------------------------------------------
+
+// Runs a program to its end. Its standard output goes to `output` when given;
+// false when it could not start or did not end with status 0.
+bool runProgram(const std::vector<std::string>& args, char* const* env, std::string* output, bool quiet = false)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    int out[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output) {
+        if (::pipe2(out, O_CLOEXEC) != 0) fail("cannot make a pipe");
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    }
+    if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env);
+    posix_spawn_file_actions_destroy(&actions);
+    if (output) {
+        ::close(out[1]);
+        char buf[256];
+        ssize_t n;
+        while ((n = ::read(out[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+            if (n > 0) output->append(buf, size_t(n));
+        ::close(out[0]);
+    }
+    if (spawned != 0) return false;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Seconds for dd to copy the range with the given block size.
+double timeDd(const std::string& blockSize, const std::string& source, const std::string& destination,
+              std::int64_t length)
+{
+    const std::vector<std::string> args = {"/bin/dd", "if=" + source, "of=" + destination, "bs=" + blockSize,
+                                           "iflag=skip_bytes,count_bytes", "skip=" + std::to_string(kStart),
+                                           "count=" + std::to_string(length), "status=none"};
+    const std::int64_t t0 = nowNs();
+    if (!runProgram(args, environ, nullptr)) fail("dd bs=" + blockSize + " failed");
+    return double(nowNs() - t0) / 1e9;
+}
+
+// Milliseconds from starting a program to its first window being shown, told
+// by the benchfirstshown plugin.
+double timeStartUp(const std::string& program, char* const* env)
+{
+    std::string said;
+    const std::int64_t t0 = nowNs();
+    runProgram({program}, env, &said, true);
+    char* end = nullptr;
+    const long long shownAt = std::strtoll(said.c_str(), &end, 10);
+    if (end == said.c_str() || shownAt < t0) fail(program + " did not report its first window");
+    return double(shownAt - t0) / 1e6;
+}
+
+// The environment for a start-up run: offscreen, with the probe plugin.
+class StartUpEnvironment {
+public:
+    StartUpEnvironment()
+    {
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("QT_QPA_PLATFORM=", 0) == 0 || entry.rfind("QT_PLUGIN_PATH=", 0) == 0 ||
+                entry.rfind("QT_QPA_GENERIC_PLUGINS=", 0) == 0)
+                continue;
+            strings_.push_back(entry);
+        }
+        strings_.push_back("QT_QPA_PLATFORM=offscreen");
+        strings_.push_back(std::string("QT_PLUGIN_PATH=") + BENCH_PLUGIN_PATH);
+        strings_.push_back("QT_QPA_GENERIC_PLUGINS=benchfirstshown");
+        for (std::string& s : strings_) pointers_.push_back(s.data());
+        pointers_.push_back(nullptr);
+    }
+    char* const* get() const { return pointers_.data(); }
+
+private:
+    std::vector<std::string> strings_;
+    std::vector<char*> pointers_;
+};
+
+// ---- the copy through the window ----------------------------------------------------
+
+// Reports are recorded instead of waiting for a click.
+class BenchPlatform : public Platform {
+public:
+    QStringList log;
+    void messageReport(const QString& text, const QString& title, ReportKind) override { log << title + " | " + text; }
+    void errorReport(const QString& message) override { log << "error " + message; }
+    void beep() override { log << QStringLiteral("beep"); }
+    void openUrl(const QUrl&) override {}
+    std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
+    void quitApplication() override { log << QStringLiteral("quit"); }
+
+private:
+    Override installed_{*this};
+};
+
+// The main window, timing the gaps between its event pumps.
+class TimedForm : public TForm1 {
+public:
+    std::int64_t pumps = 0;
+    std::int64_t longestGapNs = 0;
+    std::int64_t firstPumpNs = 0;  // from the click
+
+    void pumpEvents() override
+    {
+        const std::int64_t now = nowNs();
+        if (pumps++ == 0)
+            firstPumpNs = now - clickedAt;
+        else
+            longestGapNs = std::max(longestGapNs, now - lastReturn_);
+        TForm1::pumpEvents();
+        lastReturn_ = nowNs();
+    }
+    std::int64_t clickedAt = 0;
+
+private:
+    std::int64_t lastReturn_ = 0;
+};
+
+struct CopyFigures {
+    double seconds = 0;
+    int barChanges = 0;
+    std::int64_t idleKiB = 0;
+    std::int64_t peakKiB = 0;
+};
+
+struct Job {
+    std::string source, destination;
+    std::int64_t size = 0;
+    std::int64_t length() const { return size - kStart; }
+};
+
+// One copy as a user makes it: the fields filled, OK clicked.
+template <class Form>
+CopyFigures copyThroughWindow(const Job& job, Form& form)
+{
+    BenchPlatform platform;
+    form.showCentred();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) fail("the main window did not come up");
+    form.eSrcFile->setText(QString::fromStdString(job.source));
+    form.eDestFile->setText(QString::fromStdString(job.destination));
+    form.spe1->setText(QString::number(kStart));
+    form.spe2->setText(QString::number(job.size));
+
+    CopyFigures f;
+    const QMetaObject::Connection counting =
+        QObject::connect(form.pBar, &QProgressBar::valueChanged, [&f] { ++f.barChanges; });
+    QCoreApplication::processEvents();
+    f.idleKiB = statusKiB("VmRSS");
+    resetPeakResident();
+
+    if constexpr (std::is_same_v<Form, TimedForm>) form.clickedAt = nowNs();
+    const std::int64_t t0 = nowNs();
+    QTest::mouseClick(form.sbtOK, Qt::LeftButton);
+    f.seconds = double(nowNs() - t0) / 1e9;
+
+    f.peakKiB = statusKiB("VmHWM");
+    QObject::disconnect(counting);
+    const QString expected = QStringLiteral("Succeeded. | %1 bytes have been written.").arg(job.length());
+    if (platform.log != QStringList{expected})
+        fail("the copy said: " + platform.log.join(QStringLiteral(" / ")).toStdString());
+    return f;
+}
+
+void checkDestination(const Job& job, const char* who)
+{
+    if (!sameBytes(job.source, kStart, job.length(), job.destination))
+        fail(std::string(who) + ": the destination does not hold the source's range");
+    ::unlink(job.destination.c_str());
+}
+
+void printRow(const char* label, const Series& s, const char* unit, double scale = 1)
+{
+    std::printf("  %-28s median %9.3f %-5s min %9.3f  max %9.3f  (%zu runs)\n", label, s.median() * scale, unit,
+                s.min() * scale, s.max() * scale, s.values.size());
+}
+
+const char* verdict(bool met) { return met ? "met" : "MISSED"; }
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const Options options = parse(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    setUpApplication();
+
+    QTemporaryDir dir(options.dir + QStringLiteral("/bytesnip-bench-XXXXXX"));
+    if (!dir.isValid()) fail("cannot make a folder in " + options.dir.toStdString());
+    Job job;
+    job.source = dir.filePath(QStringLiteral("source.bin")).toStdString();
+    job.destination = dir.filePath(QStringLiteral("destination.bin")).toStdString();
+    job.size = options.sizeMiB * kMiB;
+
+    if (options.copyOnly) {
+        makeSource(job.source, job.size);
+        TForm1 form;
+        const CopyFigures f = copyThroughWindow(job, form);
+        checkDestination(job, "window");
+        std::printf("window copy of %lld bytes: %.3f s, bar changed %d times\n",
+                    static_cast<long long>(job.length()), f.seconds, f.barChanges);
+        return 0;
+    }
+
+    std::printf("Bytesnip benchmark\n");
+
+    // Start-up first, while the machine is quiet.
+    std::printf("\nStart-up to the first shown window (offscreen), %d rounds after a warm-up:\n",
+                options.startupRounds);
+    const StartUpEnvironment startEnv;
+    Series startWindow, startMinimal, startRatio;
+    for (int round = 0; round <= options.startupRounds; ++round) {
+        const double w = timeStartUp(BENCH_PROGRAM, startEnv.get());
+        const double m = timeStartUp(BENCH_MINIMAL, startEnv.get());
+        if (round == 0) continue;
+        startWindow.add(w);
+        startMinimal.add(m);
+        startRatio.add(w / m);
+    }
+    printRow("bytesnip", startWindow, "ms");
+    printRow("minimal Qt Widgets program", startMinimal, "ms");
+
+    std::printf("\nSource: %lld MiB in %s; range %lld to %lld (%lld bytes)\n",
+                static_cast<long long>(options.sizeMiB), qPrintable(dir.path()), static_cast<long long>(kStart),
+                static_cast<long long>(job.size), static_cast<long long>(job.length()));
+    makeSource(job.source, job.size);
+
+    std::printf("Rounds: warm-up, then %d x (window, dd bs=2048, dd bs=1M); seconds\n", options.rounds);
+    std::printf("  %-8s %9s %9s %9s %9s\n", "round", "window", "dd-2048", "dd-1M", "w/dd2048");
+    Series window, dd2048, dd1M, ratio2048, ratio1M;
+    std::int64_t peakOverIdleKiB = 0, idleKiB = 0;
+    int barChanges = 0;
+    std::int64_t longestGapNs = 0, firstPumpNs = 0, pumps = 0;
+    for (int round = 0; round <= options.rounds; ++round) {
+        CopyFigures f;
+        if (round == 0) {
+            // The warm-up copy also times the gaps between pumps.
+            TimedForm form;
+            f = copyThroughWindow(job, form);
+            longestGapNs = form.longestGapNs;
+            firstPumpNs = form.firstPumpNs;
+            pumps = form.pumps;
+        } else {
+            TForm1 form;
+            f = copyThroughWindow(job, form);
+        }
+        checkDestination(job, "window");
+        barChanges = std::max(barChanges, f.barChanges);
+        if (f.peakKiB - f.idleKiB > peakOverIdleKiB || round == 0) {
+            peakOverIdleKiB = std::max<std::int64_t>(0, f.peakKiB - f.idleKiB);
+            idleKiB = f.idleKiB;
+        }
+
+        const double d2048 = timeDd("2048", job.source, job.destination, job.length());
+        checkDestination(job, "dd bs=2048");
+        const double d1M = timeDd("1M", job.source, job.destination, job.length());
+        checkDestination(job, "dd bs=1M");
+
+        std::printf("  %-8s %9.3f %9.3f %9.3f %9.3f\n", round == 0 ? "warm-up" : std::to_string(round).c_str(),
+                    f.seconds, d2048, d1M, f.seconds / d2048);
+        if (round == 0) continue;
+        window.add(f.seconds);
+        dd2048.add(d2048);
+        dd1M.add(d1M);
+        ratio2048.add(f.seconds / d2048);
+        ratio1M.add(f.seconds / d1M);
+    }
+    printRow("window", window, "s");
+    printRow("dd bs=2048", dd2048, "s");
+    printRow("dd bs=1M", dd1M, "s");
+    printRow("ratio window/dd-2048", ratio2048, "");
+    printRow("ratio window/dd-1M", ratio1M, "");
+
+    const double mib = double(job.length()) / kMiB;
+    const double gapMs = double(longestGapNs) / 1e6;
+    const double peakMiB = double(peakOverIdleKiB) / 1024;
+    std::printf("\nSummary (medians of %d interleaved rounds; per-round ratios):\n", options.rounds);
+    std::printf("copy time ratio window/dd-2048 (median): %.3f  (min %.3f, max %.3f; target <= 1.20: %s)\n",
+                ratio2048.median(), ratio2048.min(), ratio2048.max(), verdict(ratio2048.median() <= 1.20));
+    std::printf("copy time ratio window/dd-1M (median): %.3f  (min %.3f, max %.3f)\n", ratio1M.median(),
+                ratio1M.min(), ratio1M.max());
+    std::printf("throughput (median): window %.1f MiB/s, dd-2048 %.1f MiB/s, dd-1M %.1f MiB/s\n",
+                mib / window.median(), mib / dd2048.median(), mib / dd1M.median());
+    std::printf("peak resident memory during the copy: %.2f MiB above the idle window (idle %.1f MiB; "
+                "target <= 2 MiB: %s)\n",
+                peakMiB, double(idleKiB) / 1024, verdict(peakMiB <= 2));
+    std::printf("bar value changes in one copy: %d (at most 101: %s)\n", barChanges, verdict(barChanges <= 101));
+    std::printf("longest gap between two event pumps: %.2f ms over %lld pumps; click to first pump %.2f ms "
+                "(target <= 50 ms: %s)\n",
+                gapMs, static_cast<long long>(pumps), double(firstPumpNs) / 1e6, verdict(gapMs <= 50));
+    std::printf("start-up ratio bytesnip/minimal Qt program (median): %.3f  (%.1f ms / %.1f ms; "
+                "target <= 1.30: %s)\n",
+                startRatio.median(), startWindow.median(), startMinimal.median(),
+                verdict(startRatio.median() <= 1.30));
+    return 0;
+}
