@@ -150,15 +150,26 @@ void TForm1::closeEvent(QCloseEvent* event)
     Platform::current().quitApplication();
 }
 
-std::string TForm1::fieldText(Field field)
+void TForm1::fieldText(Field field, std::string& text)
 {
-    switch (field) {
-    case Field::SrcFile: return eSrcFile->text().toStdString();
-    case Field::DestFile: return eDestFile->text().toStdString();
-    case Field::Start: return spe1->text().toStdString();
-    case Field::End: return spe2->text().toStdString();
+    const QLineEdit* edit = field == Field::SrcFile    ? eSrcFile
+                            : field == Field::DestFile ? eDestFile
+                            : field == Field::Start    ? static_cast<QLineEdit*>(spe1)
+                                                       : static_cast<QLineEdit*>(spe2);
+    const QString shown = edit->text();
+    // The copy asks on every pass: plain ASCII, the usual number, goes
+    // straight into the caller's storage without a UTF-8 encoder or allocation.
+    const QChar* in = shown.constData();
+    const size_t size = size_t(shown.size());
+    text.resize(size);
+    for (size_t i = 0; i < size; ++i) {
+        if (in[i].unicode() >= 0x80) {
+            const QByteArray utf8 = shown.toUtf8();
+            text.assign(utf8.constData(), size_t(utf8.size()));
+            return;
+        }
+        text[i] = char(in[i].unicode());
     }
-    return {};
 }
 
 void TForm1::report(const std::string& text, const std::string& title, ReportKind kind)
