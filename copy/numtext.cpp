@@ -36,11 +36,13 @@ bool parseDecimal(std::string_view text, std::int64_t& value) noexcept
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
     if (text.empty()) return false;
     // Accumulate the magnitude unsigned so that the most negative value fits.
+    // The copy converts its fields on every pass: 19 digits cannot overflow
+    // 64 bits, so only digits after them are checked.
     std::uint64_t magnitude = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        const std::uint64_t d = static_cast<std::uint64_t>(c - '0');
-        if (magnitude > (UINT64_MAX - d) / 10) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const std::uint64_t d = static_cast<unsigned char>(text[i]) - std::uint64_t{'0'};
+        if (d > 9) return false;
+        if (i >= 19 && magnitude > (UINT64_MAX - d) / 10) return false;
         magnitude = magnitude * 10 + d;
     }
     const std::uint64_t limit = negative ? (std::uint64_t{1} << 63) : (std::uint64_t{1} << 63) - 1;
