@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include "platform/platform.h"
+#include "ui/eventpump.h"
 #include "ui/fieldentry.h"
 #include "ui/glyphs.h"
 #include "ui/tooltips.h"
@@ -106,6 +107,7 @@ void TForm1::sbtOKClick()
         Platform::current().beep();
         return;
     }
+    const SkipIdleWakeUpPoll quickPumps;  // the copy pumps events after every chunk
     copy_.run();
 }
 
