@@ -8,7 +8,7 @@
 // Widgets program. Medians, minima and maxima; the summary comes last.
 //
 //   bytesnip_bench [--size-mib N] [--rounds N] [--startup-rounds N] [--dir PATH]
-//   bytesnip_bench --copy-only [--size-mib N] [--dir PATH]
+//   bytesnip_bench --copy-only [--size-mib N] [--dir PATH] [-platform xcb]
 //
 // --copy-only makes one copy through the window and nothing else, for
 // valgrind --tool=callgrind --toggle-collect='ByteCopy::run()'.
@@ -85,6 +85,8 @@ Options parse(int argc, char** argv)
             o.dir = QString::fromStdString(value());
         else if (arg == "--copy-only")
             o.copyOnly = true;
+        else if (arg == "-platform")
+            (void)value();  // Qt's own: offscreen unless told otherwise
         else
             fail("unknown argument " + arg);
     }
