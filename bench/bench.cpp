@@ -236,14 +236,14 @@ double timeDd(const std::string& blockSize, const std::string& source, const std
 
 // Milliseconds from starting a program to its first window being shown, told
 // by the benchfirstshown plugin.
-double timeStartUp(const std::string& program, char* const* env)
+double timeStartUp(const std::vector<std::string>& command, char* const* env)
 {
     std::string said;
     const std::int64_t t0 = nowNs();
-    runProgram({program}, env, &said, true);
+    runProgram(command, env, &said, true);
     char* end = nullptr;
     const long long shownAt = std::strtoll(said.c_str(), &end, 10);
-    if (end == said.c_str() || shownAt < t0) fail(program + " did not report its first window");
+    if (end == said.c_str() || shownAt < t0) fail(command.front() + " did not report its first window");
     return double(shownAt - t0) / 1e6;
 }
 
@@ -406,17 +406,21 @@ int main(int argc, char* argv[])
     std::printf("\nStart-up to the first shown window (offscreen), %d rounds after a warm-up:\n",
                 options.startupRounds);
     const StartUpEnvironment startEnv;
-    Series startWindow, startMinimal, startRatio;
+    Series startWindow, startMinimal, startEmpty, startRatio, startRatioEmpty;
     for (int round = 0; round <= options.startupRounds; ++round) {
-        const double w = timeStartUp(BENCH_PROGRAM, startEnv.get());
-        const double m = timeStartUp(BENCH_MINIMAL, startEnv.get());
+        const double w = timeStartUp({BENCH_PROGRAM}, startEnv.get());
+        const double m = timeStartUp({BENCH_MINIMAL}, startEnv.get());
+        const double e = timeStartUp({BENCH_MINIMAL, "--empty"}, startEnv.get());
         if (round == 0) continue;
         startWindow.add(w);
         startMinimal.add(m);
+        startEmpty.add(e);
         startRatio.add(w / m);
+        startRatioEmpty.add(w / e);
     }
     printRow("bytesnip", startWindow, "ms");
-    printRow("minimal Qt Widgets program", startMinimal, "ms");
+    printRow("minimal Qt program (a label)", startMinimal, "ms");
+    printRow("empty Qt window (no fonts)", startEmpty, "ms");
 
     std::printf("\nSource: %lld MiB in %s; range %lld to %lld (%lld bytes)\n",
                 static_cast<long long>(options.sizeMiB), qPrintable(dir.path()), static_cast<long long>(kStart),
@@ -487,8 +491,8 @@ int main(int argc, char* argv[])
                 "(target <= 50 ms: %s)\n",
                 gapMs, static_cast<long long>(pumps), double(firstPumpNs) / 1e6, verdict(gapMs <= 50));
     std::printf("start-up ratio bytesnip/minimal Qt program (median): %.3f  (%.1f ms / %.1f ms; "
-                "target <= 1.30: %s)\n",
+                "target <= 1.30: %s; against an empty window without fonts %.3f)\n",
                 startRatio.median(), startWindow.median(), startMinimal.median(),
-                verdict(startRatio.median() <= 1.30));
+                verdict(startRatio.median() <= 1.30), startRatioEmpty.median());
     return 0;
 }
