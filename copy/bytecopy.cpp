@@ -53,28 +53,20 @@ void ByteCopy::run()
         ~RunningMark() { flag = false; }
     } mark(running_);
 
-    // Every field read goes through this one buffer: a pass allocates nothing.
-    std::string text;
-    auto field = [&](Field f) -> const std::string& {
-        host_.fieldText(f, text);
-        return text;
-    };
-    auto number = [&](Field f) { return StrToInt(field(f)); };
-
-    if (field(Field::DestFile).empty()) {
+    if (host_.fieldText(Field::DestFile).empty()) {
         host_.report("No destination filename entered.", "Problem.", Kind::Plain);
         return;
     }
 
     OpenFiles files;
-    files.src.bind(field(Field::SrcFile));
+    files.src.bind(host_.fieldText(Field::SrcFile));
     files.src.openExisting();
     if (TakeIOCode() != 0) {
         host_.report("Could not open source file.", "Problem.", Kind::Plain);
         return;
     }
 
-    std::string destName = field(Field::DestFile);
+    std::string destName = host_.fieldText(Field::DestFile);
     // Creating the destination would empty the very file about to be read.
     RawFile::Identity destId;
     if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
@@ -91,8 +83,8 @@ void ByteCopy::run()
     host_.showBar();
 
     std::int64_t copied = 0;
-    const std::int64_t end0 = number(Field::End);
-    const std::int64_t start0 = number(Field::Start);
+    const std::int64_t end0 = StrToInt(host_.fieldText(Field::End));
+    const std::int64_t start0 = StrToInt(host_.fieldText(Field::Start));
     std::int64_t remaining = wrapSub(end0, start0);
     // The difference wraps at the 64-bit limits, so it alone cannot tell.
     if (end0 < start0 || remaining < 0) {
@@ -102,7 +94,7 @@ void ByteCopy::run()
         return;
     }
 
-    files.src.position(number(Field::Start));
+    files.src.position(StrToInt(host_.fieldText(Field::Start)));
 
     alignas(64) unsigned char buffer[kChunk];
     bool readFailed = false;
@@ -112,7 +104,7 @@ void ByteCopy::run()
         try {
             bytesRead = files.src.readBlock(buffer, remaining < kChunk ? remaining : kChunk);
         } catch (const EInOutError&) {
-            host_.report("Error reading source file " + field(Field::SrcFile) + " ..", "Error",
+            host_.report("Error reading source file " + host_.fieldText(Field::SrcFile) + " ..", "Error",
                          Kind::Error);
             readFailed = true;
             bytesRead = 0;
@@ -123,8 +115,8 @@ void ByteCopy::run()
         remaining -= bytesWritten;
 
         {
-            const std::int64_t end = number(Field::End);
-            const std::int64_t start = number(Field::Start);
+            const std::int64_t end = StrToInt(host_.fieldText(Field::End));
+            const std::int64_t start = StrToInt(host_.fieldText(Field::Start));
             host_.setBar(percentage(copied, wrapSub(end, start)));
         }
         host_.pumpEvents();
@@ -134,8 +126,8 @@ void ByteCopy::run()
         shortWrite = bytesWritten != bytesRead;
         if (readFailed || shortWrite || remaining == 0 || bytesRead == 0) break;
 
-        const std::int64_t end = number(Field::End);
-        const std::int64_t start = number(Field::Start);
+        const std::int64_t end = StrToInt(host_.fieldText(Field::End));
+        const std::int64_t start = StrToInt(host_.fieldText(Field::Start));
         if (!(wrapSub(end, start) > copied)) break;
     }
 

@@ -12,10 +12,8 @@ public:
 
     virtual ~CopyHost() = default;
 
-    // The field's current text, unchanged (UTF-8), into `text`. The copy
-    // reads the number fields on every pass and keeps `text` from one read to
-    // the next, so a host that reuses its storage allocates nothing per pass.
-    virtual void fieldText(Field field, std::string& text) = 0;
+    // The field's current text, unchanged (UTF-8).
+    virtual std::string fieldText(Field field) = 0;
     // A message report; returns when the user has dismissed it.
     virtual void report(const std::string& text, const std::string& title, ReportKind kind) = 0;
     virtual void showBar() = 0;

@@ -1,26 +1,36 @@
 #include "copy/numtext.h"
 
 #include <charconv>
+#include <type_traits>
 
 #include "copy/errors.h"
 
 namespace {
 
-int hexDigit(char c) noexcept
+// The rules know only ASCII, so a text is read unit by unit, UTF-8 bytes and
+// UTF-16 units alike: anything beyond ASCII matches no digit, sign or prefix.
+template <class Char>
+unsigned unit(Char c) noexcept
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return static_cast<std::make_unsigned_t<Char>>(c);
+}
+
+int hexDigit(unsigned c) noexcept
+{
+    if (c >= '0' && c <= '9') return int(c - '0');
+    if (c >= 'a' && c <= 'f') return int(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return int(c - 'A' + 10);
     return -1;
 }
 
-bool parseHex(std::string_view digits, std::int64_t& value) noexcept
+template <class Char>
+bool parseHex(std::basic_string_view<Char> digits, std::int64_t& value) noexcept
 {
     if (digits.empty()) return false;
     std::uint64_t acc = 0;
     int significant = 0;
-    for (char c : digits) {
-        const int d = hexDigit(c);
+    for (Char c : digits) {
+        const int d = hexDigit(unit(c));
         if (d < 0) return false;
         if (significant > 0 || d != 0) ++significant;
         if (significant > 16) return false;
@@ -30,7 +40,8 @@ bool parseHex(std::string_view digits, std::int64_t& value) noexcept
     return true;
 }
 
-bool parseDecimal(std::string_view text, std::int64_t& value) noexcept
+template <class Char>
+bool parseDecimal(std::basic_string_view<Char> text, std::int64_t& value) noexcept
 {
     const bool negative = !text.empty() && text.front() == '-';
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
@@ -40,7 +51,7 @@ bool parseDecimal(std::string_view text, std::int64_t& value) noexcept
     // 64 bits, so only digits after them are checked.
     std::uint64_t magnitude = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const std::uint64_t d = static_cast<unsigned char>(text[i]) - std::uint64_t{'0'};
+        const std::uint64_t d = unit(text[i]) - std::uint64_t{'0'};
         if (d > 9) return false;
         if (i >= 19 && magnitude > (UINT64_MAX - d) / 10) return false;
         magnitude = magnitude * 10 + d;
@@ -51,11 +62,10 @@ bool parseDecimal(std::string_view text, std::int64_t& value) noexcept
     return true;
 }
 
-}  // namespace
-
-bool TryStrToInt(std::string_view text, std::int64_t& value) noexcept
+template <class Char>
+bool tryParse(std::basic_string_view<Char> text, std::int64_t& value) noexcept
 {
-    std::string_view rest = text;
+    std::basic_string_view<Char> rest = text;
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     if (rest.empty()) return false;
 
@@ -64,6 +74,18 @@ bool TryStrToInt(std::string_view text, std::int64_t& value) noexcept
     if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))
         return parseHex(rest.substr(2), value);
     return parseDecimal(rest, value);
+}
+
+}  // namespace
+
+bool TryStrToInt(std::string_view text, std::int64_t& value) noexcept
+{
+    return tryParse(text, value);
+}
+
+bool TryStrToInt(std::u16string_view text, std::int64_t& value) noexcept
+{
+    return tryParse(text, value);
 }
 
 std::int64_t StrToInt(std::string_view text)

@@ -17,6 +17,8 @@ std::int64_t StrToInt(std::string_view text);
 
 // Same rules; false instead of an error.
 bool TryStrToInt(std::string_view text, std::int64_t& value) noexcept;
+// The same for a UTF-16 text, as a window's field holds it.
+bool TryStrToInt(std::u16string_view text, std::int64_t& value) noexcept;
 
 // Decimal, a leading "-" for negative numbers, nothing else.
 std::string IntToStr(std::int64_t value);

@@ -28,7 +28,7 @@ public:
     bool copying() const { return copy_.running(); }
 
     // CopyHost: the copy's view of this window.
-    void fieldText(Field field, std::string& text) override;
+    std::string fieldText(Field field) override;
     void report(const std::string& text, const std::string& title, ReportKind kind) override;
     void showBar() override;
     void setBar(std::int64_t position) override;

@@ -114,7 +114,7 @@ public:
 
     QString& field(Field f) { return fields[int(f)]; }
 
-    void fieldText(Field f, std::string& text) override { text = fields[int(f)].toStdString(); }
+    std::string fieldText(Field f) override { return fields[int(f)].toStdString(); }
     void report(const std::string& text, const std::string& title, ReportKind kind) override
     {
         reports.append({QString::fromStdString(text), QString::fromStdString(title), kind == ReportKind::Error});

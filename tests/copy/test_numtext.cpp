@@ -92,6 +92,13 @@ void TestNumText::strToInt()
     } else {
         QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(text.toStdString()));
     }
+
+    // As a window's field holds it: UTF-16.
+    const QString wide = QString::fromUtf8(text);
+    got = 0;
+    QCOMPARE(TryStrToInt(std::u16string_view(reinterpret_cast<const char16_t*>(wide.utf16()), size_t(wide.size())), got),
+             ok);
+    if (ok) QCOMPARE(qint64(got), value);
 }
 
 void TestNumText::errorMessageQuotesWholeText()

@@ -86,6 +86,14 @@ std::string disagreement(std::string_view text)
     const std::optional<std::int64_t> got = ok ? std::optional(tried) : std::nullopt;
     if (got != want) return "TryStrToInt gives " + show(got) + ", the reference " + show(want);
 
+    // Each byte as a UTF-16 unit of its own: beyond ASCII, neither form matches anything.
+    std::u16string wide;
+    for (char c : text) wide += char16_t(static_cast<unsigned char>(c));
+    const bool wideOk = TryStrToInt(std::u16string_view(wide), tried);
+    if ((wideOk ? std::optional(tried) : std::nullopt) != want)
+        return "TryStrToInt on UTF-16 gives " + show(wideOk ? std::optional(tried) : std::nullopt) + ", the reference " +
+               show(want);
+
     try {
         const std::int64_t value = StrToInt(text);
         if (!want || value != *want) return "StrToInt gives " + std::to_string(value) + ", the reference " + show(want);
