@@ -83,8 +83,8 @@ void ByteCopy::run()
     host_.showBar();
 
     std::int64_t copied = 0;
-    const std::int64_t end0 = StrToInt(host_.fieldText(Field::End));
-    const std::int64_t start0 = StrToInt(host_.fieldText(Field::Start));
+    const std::int64_t end0 = host_.fieldNumber(Field::End);
+    const std::int64_t start0 = host_.fieldNumber(Field::Start);
     std::int64_t remaining = wrapSub(end0, start0);
     // The difference wraps at the 64-bit limits, so it alone cannot tell.
     if (end0 < start0 || remaining < 0) {
@@ -94,7 +94,7 @@ void ByteCopy::run()
         return;
     }
 
-    files.src.position(StrToInt(host_.fieldText(Field::Start)));
+    files.src.position(host_.fieldNumber(Field::Start));
 
     alignas(64) unsigned char buffer[kChunk];
     bool readFailed = false;
@@ -115,8 +115,8 @@ void ByteCopy::run()
         remaining -= bytesWritten;
 
         {
-            const std::int64_t end = StrToInt(host_.fieldText(Field::End));
-            const std::int64_t start = StrToInt(host_.fieldText(Field::Start));
+            const std::int64_t end = host_.fieldNumber(Field::End);
+            const std::int64_t start = host_.fieldNumber(Field::Start);
             host_.setBar(percentage(copied, wrapSub(end, start)));
         }
         host_.pumpEvents();
@@ -126,8 +126,8 @@ void ByteCopy::run()
         shortWrite = bytesWritten != bytesRead;
         if (readFailed || shortWrite || remaining == 0 || bytesRead == 0) break;
 
-        const std::int64_t end = StrToInt(host_.fieldText(Field::End));
-        const std::int64_t start = StrToInt(host_.fieldText(Field::Start));
+        const std::int64_t end = host_.fieldNumber(Field::End);
+        const std::int64_t start = host_.fieldNumber(Field::Start);
         if (!(wrapSub(end, start) > copied)) break;
     }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "copy/numtext.h"
+
 // Everything the byte-range copy needs from its window. The main window
 // implements it; tests implement it with a scripted fake.
 class CopyHost {
@@ -14,6 +16,10 @@ public:
 
     // The field's current text, unchanged (UTF-8).
     virtual std::string fieldText(Field field) = 0;
+    // The field's current text converted to a number (StrToInt, whose error
+    // it raises). The copy converts the start and end fields four times a
+    // pass; a host may do it straight from the text it holds.
+    virtual std::int64_t fieldNumber(Field field) { return StrToInt(fieldText(field)); }
     // A message report; returns when the user has dismissed it.
     virtual void report(const std::string& text, const std::string& title, ReportKind kind) = 0;
     virtual void showBar() = 0;

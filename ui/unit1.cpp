@@ -152,26 +152,27 @@ void TForm1::closeEvent(QCloseEvent* event)
     Platform::current().quitApplication();
 }
 
-void TForm1::fieldText(Field field, std::string& text)
+std::string TForm1::fieldText(Field field)
 {
-    const QLineEdit* edit = field == Field::SrcFile    ? eSrcFile
-                            : field == Field::DestFile ? eDestFile
-                            : field == Field::Start    ? static_cast<QLineEdit*>(spe1)
-                                                       : static_cast<QLineEdit*>(spe2);
-    const QString shown = edit->text();
-    // The copy asks on every pass: plain ASCII, the usual number, goes
-    // straight into the caller's storage without a UTF-8 encoder or allocation.
-    const QChar* in = shown.constData();
-    const size_t size = size_t(shown.size());
-    text.resize(size);
-    for (size_t i = 0; i < size; ++i) {
-        if (in[i].unicode() >= 0x80) {
-            const QByteArray utf8 = shown.toUtf8();
-            text.assign(utf8.constData(), size_t(utf8.size()));
-            return;
-        }
-        text[i] = char(in[i].unicode());
+    switch (field) {
+    case Field::SrcFile: return eSrcFile->text().toStdString();
+    case Field::DestFile: return eDestFile->text().toStdString();
+    case Field::Start: return spe1->text().toStdString();
+    case Field::End: return spe2->text().toStdString();
     }
+    return {};
+}
+
+std::int64_t TForm1::fieldNumber(Field field)
+{
+    if (field != Field::Start && field != Field::End) return CopyHost::fieldNumber(field);
+    const QString text = (field == Field::Start ? spe1 : spe2)->text();
+    // Straight from the field's own UTF-16: no UTF-8 copy on every pass. A
+    // text that does not convert goes the long way, for the error's message.
+    std::int64_t value;
+    if (TryStrToInt(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())), value))
+        return value;
+    return StrToInt(fieldText(field));
 }
 
 void TForm1::report(const std::string& text, const std::string& title, ReportKind kind)

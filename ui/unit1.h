@@ -29,6 +29,7 @@ public:
 
     // CopyHost: the copy's view of this window.
     std::string fieldText(Field field) override;
+    std::int64_t fieldNumber(Field field) override;
     void report(const std::string& text, const std::string& title, ReportKind kind) override;
     void showBar() override;
     void setBar(std::int64_t position) override;

@@ -1,0 +1,73 @@
+// The main window converts its start and end fields for the copy straight
+// from the texts it holds: the outcome must be the shared conversion's, value
+// or error message, for every text.
+#include <QLineEdit>
+#include <QtTest>
+
+#include <optional>
+
+#include "copy/errors.h"
+#include "recordingplatform.h"
+#include "ui/startup.h"
+#include "ui/unit1.h"
+
+namespace {
+
+// The number, or the error's message.
+template <class F>
+QString outcome(F&& convert)
+{
+    try {
+        return QString::number(convert());
+    } catch (const EConvertError& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+}  // namespace
+
+class TestFieldNumber : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void sameAsTheSharedConversion_data();
+    void sameAsTheSharedConversion();
+};
+
+void TestFieldNumber::sameAsTheSharedConversion_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("number") << "1000" << "1000";
+    QTest::newRow("blanks before") << "  12" << "12";
+    QTest::newRow("hexadecimal") << "$FF" << "255";
+    QTest::newRow("lowest") << "-9223372036854775808" << "-9223372036854775808";
+    QTest::newRow("too large") << "9223372036854775808" << "'9223372036854775808' is not a valid integer value";
+    QTest::newRow("empty") << "" << "'' is not a valid integer value";
+    QTest::newRow("blank after") << "12 " << "'12 ' is not a valid integer value";
+    QTest::newRow("letters") << "ten" << "'ten' is not a valid integer value";
+    QTest::newRow("accent after the digits") << "12é" << "'12é' is not a valid integer value";
+    QTest::newRow("full-width digits") << "１２" << "'１２' is not a valid integer value";
+    QTest::newRow("beyond 16 bits") << "1\U0001F600" << "'1\U0001F600' is not a valid integer value";
+    // Units whose low byte is an ASCII digit or prefix must not pass for one.
+    QTest::newRow("digit in the low byte") << QString(QChar(0x0131)) + "2" << QString("'ı2' is not a valid integer value");
+    QTest::newRow("prefix in the low byte") << QString(QChar(0x0124)) + "10" << QString("'Ĥ10' is not a valid integer value");
+}
+
+void TestFieldNumber::sameAsTheSharedConversion()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    RecordingPlatform platform;
+    TForm1 form;
+    CopyHost& host = form;
+    for (auto [field, edit] : {std::pair{CopyHost::Field::Start, form.spe1}, std::pair{CopyHost::Field::End, form.spe2}}) {
+        edit->setText(shown);
+        QCOMPARE(outcome([&] { return host.fieldNumber(field); }), expected);
+        QCOMPARE(outcome([&] { return StrToInt(host.fieldText(field)); }), expected);
+    }
+}
+
+QTEST_MAIN(TestFieldNumber)
+#include "test_fieldnumber.moc"
