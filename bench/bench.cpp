@@ -29,6 +29,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +52,26 @@ std::int64_t nowNs()
     clock_gettime(CLOCK_MONOTONIC, &t);
     return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
+
+double seconds(const timeval& t)
+{
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
+// User and system time of this thread, the one that copies.
+double threadCpuSeconds()
+{
+    rusage use;
+    ::getrusage(RUSAGE_THREAD, &use);
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+// Wall-clock time, and processor time, which other load on the machine
+// hardly changes.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
 
 [[noreturn]] void fail(const std::string& what)
 {
@@ -188,9 +209,11 @@ bool sameBytes(const std::string& source, std::int64_t start, std::int64_t lengt
 
 // ---- child programs ---------------------------------------------------------------
 
-// Runs a program to its end. Its standard output goes to `output` when given;
-// false when it could not start or did not end with status 0.
-bool runProgram(const std::vector<std::string>& args, char* const* env, std::string* output, bool quiet = false)
+// Runs a program to its end. Its standard output goes to `output` when given,
+// its processor time to `cpu`; false when it could not start or did not end
+// with status 0.
+bool runProgram(const std::vector<std::string>& args, char* const* env, std::string* output, bool quiet = false,
+                double* cpu = nullptr)
 {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -217,21 +240,25 @@ bool runProgram(const std::vector<std::string>& args, char* const* env, std::str
     }
     if (spawned != 0) return false;
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage use{};
+    while (::wait4(pid, &status, 0, &use) < 0 && errno == EINTR) {
     }
+    if (cpu) *cpu = seconds(use.ru_utime) + seconds(use.ru_stime);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Seconds for dd to copy the range with the given block size.
-double timeDd(const std::string& blockSize, const std::string& source, const std::string& destination,
+// How long dd takes to copy the range with the given block size.
+Timing timeDd(const std::string& blockSize, const std::string& source, const std::string& destination,
               std::int64_t length)
 {
     const std::vector<std::string> args = {"/bin/dd", "if=" + source, "of=" + destination, "bs=" + blockSize,
                                            "iflag=skip_bytes,count_bytes", "skip=" + std::to_string(kStart),
                                            "count=" + std::to_string(length), "status=none"};
+    Timing t;
     const std::int64_t t0 = nowNs();
-    if (!runProgram(args, environ, nullptr)) fail("dd bs=" + blockSize + " failed");
-    return double(nowNs() - t0) / 1e9;
+    if (!runProgram(args, environ, nullptr, false, &t.cpu)) fail("dd bs=" + blockSize + " failed");
+    t.wall = double(nowNs() - t0) / 1e9;
+    return t;
 }
 
 // Milliseconds from starting a program to its first window being shown, told
@@ -313,7 +340,7 @@ private:
 };
 
 struct CopyFigures {
-    double seconds = 0;
+    Timing time;
     int barChanges = 0;
     std::int64_t idleKiB = 0;
     std::int64_t peakKiB = 0;
@@ -346,9 +373,11 @@ CopyFigures copyThroughWindow(const Job& job, Form& form)
     resetPeakResident();
 
     if constexpr (std::is_same_v<Form, TimedForm>) form.clickedAt = nowNs();
+    const double cpu0 = threadCpuSeconds();
     const std::int64_t t0 = nowNs();
     QTest::mouseClick(form.sbtOK, Qt::LeftButton);
-    f.seconds = double(nowNs() - t0) / 1e9;
+    f.time.wall = double(nowNs() - t0) / 1e9;
+    f.time.cpu = threadCpuSeconds() - cpu0;
 
     f.peakKiB = statusKiB("VmHWM");
     QObject::disconnect(counting);
@@ -395,8 +424,8 @@ int main(int argc, char* argv[])
         TForm1 form;
         const CopyFigures f = copyThroughWindow(job, form);
         checkDestination(job, "window");
-        std::printf("window copy of %lld bytes: %.3f s, bar changed %d times\n",
-                    static_cast<long long>(job.length()), f.seconds, f.barChanges);
+        std::printf("window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times\n",
+                    static_cast<long long>(job.length()), f.time.wall, f.time.cpu, f.barChanges);
         return 0;
     }
 
@@ -427,9 +456,11 @@ int main(int argc, char* argv[])
                 static_cast<long long>(job.size), static_cast<long long>(job.length()));
     makeSource(job.source, job.size);
 
-    std::printf("Rounds: warm-up, then %d x (window, dd bs=2048, dd bs=1M); seconds\n", options.rounds);
-    std::printf("  %-8s %9s %9s %9s %9s\n", "round", "window", "dd-2048", "dd-1M", "w/dd2048");
-    Series window, dd2048, dd1M, ratio2048, ratio1M;
+    std::printf("Rounds: warm-up, then %d x (window, dd bs=2048, dd bs=1M); seconds, wall clock | processor\n",
+                options.rounds);
+    std::printf("  %-8s %9s %9s %9s %9s | %9s %9s %9s\n", "round", "window", "dd-2048", "dd-1M", "w/dd2048", "window",
+                "dd-2048", "w/dd2048");
+    Series window, dd2048, dd1M, ratio2048, ratio1M, cpuWindow, cpuDd2048, cpuRatio2048;
     std::int64_t peakOverIdleKiB = 0, idleKiB = 0;
     int barChanges = 0;
     std::int64_t longestGapNs = 0, firstPumpNs = 0, pumps = 0;
@@ -453,25 +484,33 @@ int main(int argc, char* argv[])
             idleKiB = f.idleKiB;
         }
 
-        const double d2048 = timeDd("2048", job.source, job.destination, job.length());
+        const Timing d2048 = timeDd("2048", job.source, job.destination, job.length());
         checkDestination(job, "dd bs=2048");
-        const double d1M = timeDd("1M", job.source, job.destination, job.length());
+        const Timing d1M = timeDd("1M", job.source, job.destination, job.length());
         checkDestination(job, "dd bs=1M");
 
-        std::printf("  %-8s %9.3f %9.3f %9.3f %9.3f\n", round == 0 ? "warm-up" : std::to_string(round).c_str(),
-                    f.seconds, d2048, d1M, f.seconds / d2048);
+        const Timing& w = f.time;
+        std::printf("  %-8s %9.3f %9.3f %9.3f %9.3f | %9.3f %9.3f %9.3f\n",
+                    round == 0 ? "warm-up" : std::to_string(round).c_str(), w.wall, d2048.wall, d1M.wall,
+                    w.wall / d2048.wall, w.cpu, d2048.cpu, w.cpu / d2048.cpu);
         if (round == 0) continue;
-        window.add(f.seconds);
-        dd2048.add(d2048);
-        dd1M.add(d1M);
-        ratio2048.add(f.seconds / d2048);
-        ratio1M.add(f.seconds / d1M);
+        window.add(w.wall);
+        dd2048.add(d2048.wall);
+        dd1M.add(d1M.wall);
+        ratio2048.add(w.wall / d2048.wall);
+        ratio1M.add(w.wall / d1M.wall);
+        cpuWindow.add(w.cpu);
+        cpuDd2048.add(d2048.cpu);
+        cpuRatio2048.add(w.cpu / d2048.cpu);
     }
     printRow("window", window, "s");
     printRow("dd bs=2048", dd2048, "s");
     printRow("dd bs=1M", dd1M, "s");
     printRow("ratio window/dd-2048", ratio2048, "");
     printRow("ratio window/dd-1M", ratio1M, "");
+    printRow("processor time, window", cpuWindow, "s");
+    printRow("processor time, dd bs=2048", cpuDd2048, "s");
+    printRow("processor ratio window/dd-2048", cpuRatio2048, "");
 
     const double mib = double(job.length()) / kMiB;
     const double gapMs = double(longestGapNs) / 1e6;
@@ -481,6 +520,9 @@ int main(int argc, char* argv[])
                 ratio2048.median(), ratio2048.min(), ratio2048.max(), verdict(ratio2048.median() <= 1.20));
     std::printf("copy time ratio window/dd-1M (median): %.3f  (min %.3f, max %.3f)\n", ratio1M.median(),
                 ratio1M.min(), ratio1M.max());
+    std::printf("processor time ratio window/dd-2048 (median; other load hardly moves it): %.3f  "
+                "(min %.3f, max %.3f)\n",
+                cpuRatio2048.median(), cpuRatio2048.min(), cpuRatio2048.max());
     std::printf("throughput (median): window %.1f MiB/s, dd-2048 %.1f MiB/s, dd-1M %.1f MiB/s\n",
                 mib / window.median(), mib / dd2048.median(), mib / dd1M.median());
     std::printf("peak resident memory during the copy: %.2f MiB above the idle window (idle %.1f MiB; "

@@ -38,12 +38,11 @@ groups() {
                 n = cost[f]
                 if (f == "ByteCopy::run()") total += n
                 else if (f ~ /^RawFile::(readBlock|writeBlock)\(/) sys += n
-                else if (f ~ /^TForm1::fieldText[[(]/) text += n
-                else if (f ~ /^StrToInt\(/) conv += n
+                else if (f ~ /^TForm1::field(Text|Number)[[(]/ || f ~ /^StrToInt\(/) conv += n
                 else if (f ~ /^(TForm1::setBar|ByteCopy::percentage)\(/) bar += n
                 else if (f ~ /^TForm1::pumpEvents\(/) pump += n
             }
-            printf "%.0f %.0f %.0f %.0f %.0f %.0f\n", total, sys, text, conv, bar, pump
+            printf "%.0f %.0f %.0f %.0f %.0f\n", total, sys, conv, bar, pump
         }
     ' "$1"
 }
@@ -56,16 +55,14 @@ start=1000
 passes() { echo $(( ($1 * 1048576 - start + 2047) / 2048 )); }
 
 echo "$a" "$b" "$(passes "$small")" "$(passes "$large")" | awk '{
-    dp = $14 - $13
-    t = ($7 - $1) / dp; s = ($8 - $2) / dp; f = ($9 - $3) / dp; c = ($10 - $4) / dp
-    b = ($11 - $5) / dp; p = ($12 - $6) / dp
+    dp = $12 - $11
+    t = ($6 - $1) / dp; s = ($7 - $2) / dp; c = ($8 - $3) / dp; b = ($9 - $4) / dp; p = ($10 - $5) / dp
     printf "Instructions per copy pass (callgrind, %d more passes of 2048 bytes):\n", dp
-    printf "  %-44s %7.0f\n", "read + write, user side (RawFile, libc)", s
-    printf "  %-44s %7.0f\n", "field texts read (TForm1::fieldText)", f
-    printf "  %-44s %7.0f\n", "texts converted to numbers (StrToInt)", c
-    printf "  %-44s %7.0f\n", "bar: percentage and setBar", b
-    printf "  %-44s %7.0f\n", "event pump (TForm1::pumpEvents)", p
-    printf "  %-44s %7.0f\n", "other (the pass loop itself)", t - s - f - c - b - p
-    printf "  %-44s %7.0f\n", "whole pass", t
-    printf "Once per copy (opening, up to 101 repaints of the bar, report): %.0f\n", $1 - $13 * t
+    printf "  %-50s %7.0f\n", "read + write, user side (RawFile, libc)", s
+    printf "  %-50s %7.0f\n", "start and end read and converted, 4 times", c
+    printf "  %-50s %7.0f\n", "bar: percentage and setBar", b
+    printf "  %-50s %7.0f\n", "event pump (TForm1::pumpEvents)", p
+    printf "  %-50s %7.0f\n", "other (the pass loop itself)", t - s - c - b - p
+    printf "  %-50s %7.0f\n", "whole pass", t
+    printf "Once per copy (opening, up to 101 repaints of the bar, report): %.0f\n", $1 - $11 * t
 }'
