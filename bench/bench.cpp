@@ -82,7 +82,7 @@ struct Timing {
 struct Options {
     std::int64_t sizeMiB = 1024;
     int rounds = 5;
-    int startupRounds = 10;
+    int startupRounds = 15;
     QString dir = QDir::tempPath();
     bool copyOnly = false;
 };

@@ -170,7 +170,7 @@ std::int64_t TForm1::fieldNumber(Field field)
     // Straight from the field's own UTF-16: no UTF-8 copy on every pass. A
     // text that does not convert goes the long way, for the error's message.
     std::int64_t value;
-    if (TryStrToInt(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())), value))
+    if (TryStrToInt(std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())), value))
         return value;
     return StrToInt(fieldText(field));
 }
