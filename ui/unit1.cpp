@@ -7,23 +7,10 @@
 #include "platform/platform.h"
 #include "ui/fieldentry.h"
 #include "ui/glyphs.h"
+#include "ui/textfit.h"
 #include "ui/tooltips.h"
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-// Designer stores fonts in points; the window's fonts are given in pixels.
-QFont arial(int pixels, bool bold = false, bool italic = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-}  // namespace
 
 template <class F>
 bool TForm1::run(const char* name, F&& handler)
@@ -39,13 +26,9 @@ TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEnt
     adoptClientLayout();
     setWindowIcon(programIcon());
 
-    clientArea()->setFont(arial(11));
-    Label1->setFont(arial(15, true, true));
-    // Labels size themselves to their text; the stored sizes fit Windows' Arial.
-    for (QLabel* label : clientArea()->findChildren<QLabel*>()) {
-        const QRect text = label->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, label->text());
-        label->resize(label->size().expandedTo(text.size()));
-    }
+    clientArea()->setFont(arialFont(11));
+    Label1->setFont(arialFont(15, true, true));
+    for (QLabel* label : clientArea()->findChildren<QLabel*>()) growToText(label);
 
     // Button access keys are drawn but never taken: the labels come first
     // for both C and O, so Alt+C and Alt+O go to the fields.
