@@ -9,6 +9,7 @@
 #include "ui/glyphs.h"
 #include "ui/textfit.h"
 #include "ui/tooltips.h"
+#include "ui/unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -99,7 +100,11 @@ void TForm1::sbtCancelClick()
 
 void TForm1::sbtAboutClick()
 {
-    // Shows the About window modally.
+    frmAbout = new TfrmAbout(this);
+    frmAbout->showModalCentred();
+    // Destroyed once the events already queued for it have run.
+    frmAbout->deleteLater();
+    frmAbout = nullptr;
 }
 
 void TForm1::okClicked()

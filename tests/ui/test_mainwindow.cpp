@@ -93,6 +93,14 @@ struct OtherWindow {
     }
 };
 
+// The About window is modal: it is closed as soon as it is up.
+void closeAboutWhenUp()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* about = QApplication::activeModalWidget()) about->close();
+    });
+}
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -287,8 +295,9 @@ void TestMainWindow::buttonsNeverTakeTheFocus()
     QCOMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
     for (const char* name : {"sbtOK", "sbtFileSelect", "sbtAbout"}) {
         QCOMPARE(w.control(name)->focusPolicy(), Qt::NoFocus);
+        closeAboutWhenUp();  // and the focus comes back
         QTest::mouseClick(w.control(name), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
+        QTRY_COMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
     }
     QCOMPARE(w.control("sbtCancel")->focusPolicy(), Qt::NoFocus);
     QCOMPARE(w.form.closeBox()->focusPolicy(), Qt::NoFocus);
@@ -599,7 +608,10 @@ void TestMainWindow::sourceFieldExit()
     if (action == "arrow") QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
     if (action == "ok") QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
     if (action == "browse") QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
-    if (action == "about") QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
+    if (action == "about") {
+        closeAboutWhenUp();
+        QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
+    }
     if (action == "deactivate") {
         QVERIFY(other.activate());
         w.form.activateWindow();
