@@ -1,13 +1,14 @@
 #!/bin/bash
 # Starts a private copy of the program under Xvfb, copies a piece of a file
-# through its window like a user would, and closes it with Cancel.
+# through its window like a user would, opens and closes the About window,
+# and closes the program with Cancel.
 #   e2e.sh PROGRAM
 set -euo pipefail
 
 program=$(readlink -f "$1")
 
 if [ -z "${BYTESNIP_E2E_DISPLAY:-}" ]; then
-    for tool in xvfb-run xauth xdotool; do
+    for tool in xvfb-run xauth xdotool xprop xwininfo; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs it)"; exit 1; }
     done
     export BYTESNIP_E2E_DISPLAY=1
@@ -84,6 +85,29 @@ while xdotool search --onlyvisible --name '^Succeeded\.$' >/dev/null 2>&1; do
     sleep 0.05
 done
 
+# The About window: modal over the main window, centred, its fixed size, and
+# a title bar without buttons as the window manager is told (Motif hints:
+# functions move and resize only, no close, minimise or maximise). O closes it.
+click_client 19 197    # About
+about=$(window_named '^Program information$')
+geometry=$(xwininfo -id "$about")
+read -r ax ay aw ah < <(awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}' <<<"$geometry")
+[ "$aw x $ah" = "352 x 171" ] || fail "the About window is $aw x $ah"
+[ "$ax,$ay" = "$(((1024 - 352) / 2)),$(((768 - 171) / 2))" ] || fail "the About window is not centred: $ax,$ay"
+props=$(xprop -id "$about")
+for want in '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0' \
+            'program specified minimum size: 352 by 171' 'program specified maximum size: 352 by 171' \
+            "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$main")" '_NET_WM_STATE_MODAL'; do
+    grep -qF "$want" <<<"$props" || fail "the About window lacks: $want"
+done
+xdotool key o
+deadline=$((SECONDS + 10))
+while xdotool search --onlyvisible --name '^Program information$' >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "O did not close the About window"
+    sleep 0.05
+done
+
 click_client 208 196   # Cancel
 deadline=$((SECONDS + 10))
 while kill -0 "$pid" 2>/dev/null; do
@@ -94,4 +118,4 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "PASS: 3000 bytes copied through the window, report seen, program closed"
+echo "PASS: 3000 bytes copied through the window, report seen, About window shown and closed, program closed"
