@@ -3,11 +3,17 @@
 # DESTDIR may both differ from the configured prefix).
 # Set beforehand: BYTESNIP_DESKTOP_TEMPLATE, BYTESNIP_BINDIR, BYTESNIP_APPLICATIONS_DIR.
 
-if(IS_ABSOLUTE "${BYTESNIP_BINDIR}")
-  set(program "${BYTESNIP_BINDIR}/bytesnip")
-else()
-  set(program "${CMAKE_INSTALL_PREFIX}/${BYTESNIP_BINDIR}/bytesnip")
-endif()
+# A folder as given when absolute, otherwise below the install prefix.
+function(installed_folder out folder)
+  if(IS_ABSOLUTE "${folder}")
+    set(${out} "${folder}" PARENT_SCOPE)
+  else()
+    set(${out} "${CMAKE_INSTALL_PREFIX}/${folder}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+installed_folder(bindir "${BYTESNIP_BINDIR}")
+set(program "${bindir}/bytesnip")
 
 # The entry format's Exec quoting: the path quoted whole with \ " ` $ escaped
 # inside, % doubled; then the value's own escaping doubles every backslash.
@@ -23,11 +29,8 @@ set(BYTESNIP_EXEC "\"${exec}\"")
 file(READ "${BYTESNIP_DESKTOP_TEMPLATE}" entry)
 string(CONFIGURE "${entry}" entry @ONLY)
 
-if(IS_ABSOLUTE "${BYTESNIP_APPLICATIONS_DIR}")
-  set(destination "$ENV{DESTDIR}${BYTESNIP_APPLICATIONS_DIR}/bytesnip.desktop")
-else()
-  set(destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${BYTESNIP_APPLICATIONS_DIR}/bytesnip.desktop")
-endif()
+installed_folder(applications "${BYTESNIP_APPLICATIONS_DIR}")
+set(destination "$ENV{DESTDIR}${applications}/bytesnip.desktop")
 message(STATUS "Installing: ${destination}")
 file(WRITE "${destination}" "${entry}")
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${destination}")
