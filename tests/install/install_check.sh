@@ -7,7 +7,14 @@ set -euo pipefail
 
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Every install rewrites the build's list of installed files; keep the user's.
+manifest="$build/install_manifest.txt"
+[ -e "$manifest" ] && cp -p "$manifest" "$work/manifest.saved"
+restore() {
+    if [ -e "$work/manifest.saved" ]; then cp -p "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$work"
+}
+trap restore EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (make test installs desktop-file-utils)"
