@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QStringList>
 
@@ -13,6 +14,9 @@ class RecordingPlatform : public Platform {
 public:
     QStringList log;
     std::function<void(const QString& title)> onReport;
+    // What the open-file dialog answers (nothing: cancelled); the real dialog when realOpenDialog is set.
+    std::optional<QString> openDialogAnswer;
+    bool realOpenDialog = false;
 
     void messageReport(const QString& text, const QString& title, ReportKind kind) override
     {
@@ -24,6 +28,11 @@ public:
         if (!message.isEmpty()) log << QStringLiteral("error %1").arg(errorReportText(message));
     }
     void beep() override { log << QStringLiteral("beep"); }
+    std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset) override
+    {
+        log << QStringLiteral("open %1 | %2").arg(title, preset);
+        return realOpenDialog ? Platform::chooseOpenFile(owner, title, preset) : openDialogAnswer;
+    }
     void quitApplication() override { log << QStringLiteral("quit"); }
 
     int count(const QString& entry) const { return log.count(entry); }

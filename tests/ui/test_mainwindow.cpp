@@ -349,7 +349,8 @@ void TestMainWindow::enterAndEscapeDoNothing()
         QTest::keyClick(w.control(name), Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(w.control(name), Qt::Key_Escape);
     }
-    QCOMPARE(w.platform.log, QStringList({"eSrcFileExit"}));  // only the focus move
+    // Only the focus move, whose probe finds the empty source field.
+    QCOMPARE(w.platform.log, QStringList({"eSrcFileExit", "report Problem. | Error #2 accessing ."}));
     QVERIFY(w.form.isVisible());
     // In a spin field, Enter beeps.
     w.control("spe1")->setFocus();
