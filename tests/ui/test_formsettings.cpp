@@ -29,7 +29,6 @@ private slots:
     void whatAStartReads_data();
     void whatAStartReads();
     void unwritableFolderKeepsTheWindowOpen();
-    void closeDuringCopySavesAtOnce();
 };
 
 void TestFormSettings::initTestCase()
@@ -138,35 +137,6 @@ void TestFormSettings::unwritableFolderKeepsTheWindowOpen()
     QCOMPARE(w.platform.log, QStringList({"sbtCancelClick", "FormClose", "quit"}));
     QVERIFY(!w.form.isVisible());
     QCOMPARE(readNames(program.ini), (RememberedNames{"/new.bin", "/new.out"}));
-}
-
-void TestFormSettings::closeDuringCopySavesAtOnce()
-{
-    Files files;
-    QVERIFY(files.make(3 * 2048 + 5));
-    Window w;
-    QVERIFY(w.open());
-    w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
-    // In the copy's first event step: a close, then a changed field and another close.
-    QMetaObject::invokeMethod(w.control("sbtCancel"), "click", Qt::QueuedConnection);
-    QMetaObject::invokeMethod(
-        &w.form,
-        [&] {
-            w.control<QLineEdit>("eDestFile")->setText("/changed.out");
-            QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
-        },
-        Qt::QueuedConnection);
-    QByteArray savedAtReport;
-    w.platform.onReport = [&](const QString&) { savedAtReport = readFile(w.own.ini); };
-    w.platform.log.clear();
-
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
-
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtCancelClick", "FormClose", "FormClose",
-                                          "report Succeeded. | 6149 bytes have been written.", "quit"}));
-    // Saved before the copy ended, with the fields as they were at the last close.
-    QCOMPARE(savedAtReport, "[Setup]\nFromName=" + files.source.toUtf8() + "\nToName=/changed.out\n");
-    QCOMPARE(readFile(files.destination), files.bytes);
 }
 
 QTEST_MAIN(TestFormSettings)

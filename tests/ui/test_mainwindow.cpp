@@ -785,16 +785,29 @@ void TestMainWindow::closeDuringCopy()
     QVERIFY(w.open());
     w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
     bool visibleAtReport = false;
-    w.platform.onReport = [&](const QString&) { visibleAtReport = w.form.isVisible(); };
+    QByteArray savedAtReport;
+    w.platform.onReport = [&](const QString&) {
+        visibleAtReport = w.form.isVisible();
+        savedAtReport = readFile(w.own.ini);
+    };
     w.platform.log.clear();
 
-    // The close arrives in the copy's first event step.
+    // In the copy's first event step: a close, then a changed field and another close.
     QMetaObject::invokeMethod(w.control("sbtCancel"), "click", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &w.form,
+        [&] {
+            w.control<QLineEdit>("eDestFile")->setText("/changed.out");
+            QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
     QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
 
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtCancelClick", "FormClose",
+    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtCancelClick", "FormClose", "FormClose",
                                           "report Succeeded. | 6149 bytes have been written.", "quit"}));
     QVERIFY(visibleAtReport);
+    // Each close saved at once, before the copy ended.
+    QCOMPARE(savedAtReport, "[Setup]\nFromName=" + files.source.toUtf8() + "\nToName=/changed.out\n");
     QVERIFY(!w.form.isVisible());
     QCOMPARE(readFile(files.destination), files.bytes);
 }
