@@ -4,8 +4,11 @@
 #include <QCloseEvent>
 #include <QFont>
 
+#include "copy/probe.h"
 #include "platform/platform.h"
+#include "settings/rememberednames.h"
 #include "ui/fieldentry.h"
+#include "ui/filedrop.h"
 #include "ui/glyphs.h"
 #include "ui/textfit.h"
 #include "ui/tooltips.h"
@@ -45,6 +48,7 @@ TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEnt
         fieldEntry_->watch(field);
     eSrcFile->setFocus();
     tooltips::setShownFor(this);
+    new FileDrop(this, eSrcFile);
 
     connect(sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
     connect(sbtCancel, &QAbstractButton::clicked, this, [this] { run("sbtCancelClick", [this] { sbtCancelClick(); }); });
@@ -65,22 +69,29 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
-    // Restores the remembered file names (settings).
+    // Filling the source field this way does not probe it.
+    const RememberedNames names = readNames(settingsFilePath());
+    eSrcFile->setText(names.from);
+    eDestFile->setText(names.to);
 }
 
 void TForm1::FormClose()
 {
-    // Saves the file names (settings); an error keeps the window open.
+    // A failed write raises and so keeps the window open.
+    writeNames(settingsFilePath(), {eSrcFile->text(), eDestFile->text()});
 }
 
 void TForm1::eSrcFileExit()
 {
-    // The source probe: puts the source file's size into the end field.
+    probeSource(*this, [this](const std::string& endText) { spe2->setText(QString::fromStdString(endText)); });
 }
 
 void TForm1::sbtFileSelectClick()
 {
-    // Picks the source in the open-file dialog.
+    // No probe: the end field follows only when the focus leaves the source field.
+    const std::optional<QString> chosen = Platform::current().chooseOpenFile(
+        this, QStringLiteral("select the file of which to exctract a certain portion.."), eSrcFile->text());
+    if (chosen) eSrcFile->setText(*chosen);
 }
 
 void TForm1::sbtOKClick()

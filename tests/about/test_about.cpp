@@ -1,13 +1,11 @@
 // The About window: its controls, links, keys and lifetime, opened through
 // the main window's About button as the user opens it.
-#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -15,7 +13,7 @@
 
 #include <functional>
 
-#include "../ui/recordingplatform.h"
+#include "../ui/windowfixture.h"
 #include "bytesnip_version.h"
 #include "ui/glyphs.h"
 #include "ui/speedbutton.h"
@@ -25,30 +23,6 @@
 
 namespace {
 
-// Also records what is handed to the desktop, instead of starting a browser.
-class AboutPlatform : public RecordingPlatform {
-public:
-    void openUrl(const QUrl& url) override { log << QStringLiteral("open %1").arg(url.toString()); }
-};
-
-// A shown main window whose handlers and desktop calls are recorded.
-struct MainWindow {
-    AboutPlatform platform;
-    TForm1 form;
-
-    MainWindow()
-    {
-        QObject::connect(&form, &TForm1::handlerStarted, &form,
-                         [this](const QString& name) { platform.log << name; });
-    }
-    bool open()
-    {
-        form.showCentred();
-        return QTest::qWaitForWindowActive(&form);
-    }
-    QWidget* control(const char* name) const { return form.clientArea()->findChild<QWidget*>(name); }
-};
-
 // One press of the About button. `inside` runs once the About window is up
 // and active; a window still up after it is closed here, and `leftOpen` says so.
 struct AboutRun {
@@ -56,7 +30,7 @@ struct AboutRun {
     bool leftOpen = false;
 };
 
-AboutRun pressAbout(MainWindow& w, const std::function<void(TfrmAbout&)>& inside = {})
+AboutRun pressAbout(Window& w, const std::function<void(TfrmAbout&)>& inside = {})
 {
     AboutRun run;
     QTimer up;
@@ -297,7 +271,7 @@ void TestAbout::okButton()
 
 void TestAbout::windowFrame()
 {
-    MainWindow w;
+    Window w;
     QVERIFY(w.open());
     const AboutRun run = pressAbout(w, [&](TfrmAbout& about) {
         QCOMPARE(about.windowTitle(), QString("Program information"));
@@ -334,7 +308,7 @@ void TestAbout::windowFrame()
 
 void TestAbout::noFocusNoTooltips()
 {
-    MainWindow w;
+    Window w;
     QVERIFY(w.open());
     pressAbout(w, [&](TfrmAbout& about) {
         // The keys go to the window itself.
@@ -373,8 +347,8 @@ void TestAbout::clicks_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QStringList>("log");
     const QStringList nothing;
-    const QStringList web = {"open " + kWebAddress};
-    const QStringList mail = {"open mailto:" + kMailAddress};
+    const QStringList web = {"url " + kWebAddress};
+    const QStringList mail = {"url mailto:" + kMailAddress};
     QTest::newRow("web link") << "lblURL" << "click" << web;
     QTest::newRow("banner") << "imgBanner" << "click" << web;
     QTest::newRow("mail link") << "lblMail" << "click" << mail;
@@ -392,7 +366,7 @@ void TestAbout::clicks()
     QFETCH(QString, control);
     QFETCH(QString, how);
     QFETCH(QStringList, log);
-    MainWindow w;
+    Window w;
     QVERIFY(w.open());
     w.platform.log.clear();
     const AboutRun run = pressAbout(w, [&](TfrmAbout& about) {
@@ -431,7 +405,7 @@ void TestAbout::keys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, closes);
-    MainWindow w;
+    Window w;
     QVERIFY(w.open());
     w.platform.log.clear();
     const AboutRun run = pressAbout(w, [&](TfrmAbout& about) {
@@ -445,13 +419,13 @@ void TestAbout::keys()
     // The main window is untouched: no key reached it.
     QCOMPARE(w.platform.log, QStringList{"sbtAboutClick"});
     QVERIFY(w.form.isVisible());
-    QCOMPARE(qobject_cast<QLineEdit*>(w.control("eSrcFile"))->text(), QString());
+    QCOMPARE(w.text("eSrcFile"), QString());
 }
 
 void TestAbout::closeRequestFromOutside()
 {
     // The window system's close (a taskbar, a window manager) ends the modal run.
-    MainWindow w;
+    Window w;
     QVERIFY(w.open());
     w.platform.log.clear();
     const AboutRun run = pressAbout(w, [&](TfrmAbout& about) {
@@ -467,7 +441,7 @@ void TestAbout::closeRequestFromOutside()
 
 void TestAbout::freshWindowEachPress()
 {
-    MainWindow w;
+    Window w;
     QVERIFY(w.open());
     QCOMPARE(frmAbout, nullptr);
     bool firstAliveDuringSecond = true;
@@ -498,21 +472,12 @@ void TestAbout::holdsARunningCopy()
 {
     // A copy of three chunks; About is pressed in its first event step and
     // stays up a while. The copy goes on only once the About window is closed.
-    QTemporaryDir dir;
-    const QString source = dir.filePath("src.bin");
-    const QString destination = dir.filePath("dst.bin");
-    QByteArray bytes(3 * 2048, '\0');
-    for (int i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 13);
-    {
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    }
-    MainWindow w;
+    Files files;
+    QVERIFY(files.make(3 * 2048));
+    Window w;
     QVERIFY(w.open());
-    qobject_cast<QLineEdit*>(w.control("eSrcFile"))->setText(source);
-    qobject_cast<QLineEdit*>(w.control("eDestFile"))->setText(destination);
-    qobject_cast<QLineEdit*>(w.control("spe2"))->setText(QString::number(bytes.size()));
-    auto* bar = qobject_cast<QProgressBar*>(w.control("pBar"));
+    w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
+    auto* bar = w.control<QProgressBar>("pBar");
 
     qint64 writtenAtOpen = -1;
     qint64 writtenLater = -1;
@@ -522,10 +487,10 @@ void TestAbout::holdsARunningCopy()
     connect(&watch, &QTimer::timeout, [&] {
         if (!frmAbout || !frmAbout->isVisible()) return;
         watch.stop();
-        writtenAtOpen = QFileInfo(destination).size();
+        writtenAtOpen = QFileInfo(files.destination).size();
         barAtOpen = bar->value();
         QTest::qWait(300);
-        writtenLater = QFileInfo(destination).size();
+        writtenLater = QFileInfo(files.destination).size();
         logWhileOpen = w.platform.log;
         QTest::mouseClick(frmAbout->findChild<QWidget*>("sbtOK"), Qt::LeftButton);
     });
@@ -540,9 +505,7 @@ void TestAbout::holdsARunningCopy()
     QCOMPARE(logWhileOpen, QStringList({"sbtOKClick", "sbtAboutClick"}));
     QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtAboutClick",
                                           "report Succeeded. | 6144 bytes have been written."}));
-    QFile copied(destination);
-    QVERIFY(copied.open(QIODevice::ReadOnly));
-    QCOMPARE(copied.readAll(), bytes);
+    QCOMPARE(readFile(files.destination), files.bytes);
 }
 
 QTEST_MAIN(TestAbout)
