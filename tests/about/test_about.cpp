@@ -80,6 +80,7 @@ private slots:
 
     void controls_data();
     void controls();
+    void paintingOrder();
     void linkRowsDoNotOverlap();
     void pictures();
     void okButton();
@@ -123,7 +124,6 @@ void TestAbout::controls_data()
                   int pixels, const char* style, QColor colour) {
         QTest::newRow(name) << name << kind << g << sizes << text << family << pixels << style << colour;
     };
-    // In the order they are created and painted.
     row("Bevel1", "QFrame", {8, 8, 337, 129}, false, none, "", 0, "", plain);
     row("Label1", "QLabel", {56, 16, 109, 24}, true, "Bytesnip", "Arial", 21, "bi", green);
     row("lblV", "QLabel", {248, 24, 80, 14}, false, "Version 1.1", "Arial", 11, "", plain);
@@ -160,14 +160,6 @@ void TestAbout::controls()
     QVERIFY2(c->inherits(qPrintable(kind)), c->metaObject()->className());
     QCOMPARE(c->parentWidget(), &w.about);
 
-    // Created and painted in the table's order: a later control lies on top.
-    QStringList order;
-    for (QObject* child : w.about.children())
-        if (child->isWidgetType()) order << child->objectName();
-    static const QStringList table = {"Bevel1", "Label1", "lblV",      "lblC",  "Label3", "Label5", "Label6",
-                                      "lblURL", "lblMail", "imgBanner", "sbtOK", "Bevel3", "Label2", "Image1"};
-    QCOMPARE(order, table);
-
     if (sizesToText) {
         // At least the stored size and wide enough for the text: Liberation Sans
         // runs a little wider than Arial, and the maker's texts are our own.
@@ -203,6 +195,17 @@ void TestAbout::controls()
 
     const bool link = name == "lblURL" || name == "lblMail" || name == "imgBanner";
     QCOMPARE(c->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TestAbout::paintingOrder()
+{
+    // Created and painted in the table's order: a later control lies on top.
+    AboutWindow w;
+    QStringList order;
+    for (QObject* child : w.about.children())
+        if (child->isWidgetType()) order << child->objectName();
+    QCOMPARE(order, QStringList({"Bevel1", "Label1", "lblV", "lblC", "Label3", "Label5", "Label6", "lblURL",
+                                 "lblMail", "imgBanner", "sbtOK", "Bevel3", "Label2", "Image1"}));
 }
 
 void TestAbout::linkRowsDoNotOverlap()
