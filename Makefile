@@ -8,8 +8,9 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # Build and run: compiler, CMake, Qt 6 Widgets (with the offscreen and X11
 # platform plugins) and the Arial-metric font the windows are laid out for.
 PACKAGES      := g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-liberation2
-# The end-to-end test drives the real program on a virtual X server.
-TEST_PACKAGES := xvfb xauth xdotool
+# The end-to-end test drives the real program on a virtual X server and reads
+# its windows' properties; the install test validates the menu entry.
+TEST_PACKAGES := xvfb xauth xdotool x11-utils desktop-file-utils
 
 # `make test` runs the suite a second time built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; `make fuzz` fuzzes the number texts with
@@ -30,7 +31,12 @@ BENCH_SIZE_MIB ?= 1024
 BENCH_ROUNDS   ?= 5
 BENCH_PACKAGES := valgrind coreutils
 
-.PHONY: all deps test-deps configure build run test sanitize-build fuzz bench clean
+# `make install`: for the current user unless PREFIX says otherwise. The
+# settings file is kept beside the installed program, so PREFIX/bin must be
+# writable by whoever runs it.
+PREFIX ?= $(HOME)/.local
+
+.PHONY: all deps test-deps configure build run test install sanitize-build fuzz bench clean
 
 all: build
 
@@ -69,6 +75,9 @@ run: build
 test: test-deps build sanitize-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 sanitize-build: test-deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=$(SAN_BUILD_TYPE) -DBYTESNIP_SANITIZE=ON

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -71,12 +73,24 @@ void Platform::openUrl(const QUrl& url)
 
 std::optional<QString> Platform::chooseOpenFile(QWidget* owner, const QString& title, const QString& preset)
 {
-    QFileDialog dialog(owner, title);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (!preset.isEmpty()) dialog.selectFile(preset);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    QFileDialog od1(owner, title);
+    od1.setObjectName(QStringLiteral("od1"));
+    // Every window of the program waits while it is up.
+    od1.setWindowModality(Qt::ApplicationModal);
+    od1.setFileMode(QFileDialog::AnyFile);
+    od1.setAcceptMode(QFileDialog::AcceptOpen);
+    // The dialog starts in the preset's folder, or in the nearest one above it
+    // that exists, with the rest of the preset as the name: confirmed as it is,
+    // it gives the preset back whole.
+    if (!preset.isEmpty()) {
+        const QString whole = QFileInfo(preset).absoluteFilePath();
+        QString folder = QFileInfo(whole).absolutePath();
+        while (!QFileInfo(folder).isDir()) folder = QFileInfo(folder).absolutePath();
+        od1.setDirectory(folder);
+        od1.selectFile(QDir(folder).relativeFilePath(whole));
+    }
+    if (od1.exec() != QDialog::Accepted || od1.selectedFiles().isEmpty()) return std::nullopt;
+    return od1.selectedFiles().constFirst();
 }
 
 void Platform::quitApplication()

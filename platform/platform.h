@@ -46,7 +46,9 @@ public:
     virtual void errorReport(const QString& message);
     virtual void beep();
     virtual void openUrl(const QUrl& url);
-    // The open-file dialog; nothing when cancelled. The file need not exist.
+    // The open-file dialog od1, application-modal: all files, one file that
+    // need not exist, starting in the preset's folder when it names one. The
+    // full path chosen, or nothing when cancelled.
     virtual std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset);
     // Ends the event loop, and with it the program.
     virtual void quitApplication();

@@ -23,6 +23,8 @@ QString textOf(const QVariant& value)
     return value.toString();
 }
 
+const ProgramFileOverride* programFileOverride = nullptr;
+
 bool identityOf(const QString& path, RawFile::Identity& out)
 {
     return RawFile::identityOf(QFile::encodeName(path).toStdString(), out);
@@ -41,9 +43,26 @@ QString settingsFilePath(const QString& programFilePath)
     return path;
 }
 
+ProgramFileOverride::ProgramFileOverride(const QString& programFilePath)
+    : path_(programFilePath), previous_(programFileOverride)
+{
+    programFileOverride = this;
+}
+
+ProgramFileOverride::~ProgramFileOverride()
+{
+    programFileOverride = previous_;
+}
+
+const ProgramFileOverride* ProgramFileOverride::current()
+{
+    return programFileOverride;
+}
+
 QString settingsFilePath()
 {
-    return settingsFilePath(QCoreApplication::applicationFilePath());
+    const ProgramFileOverride* program = ProgramFileOverride::current();
+    return settingsFilePath(program ? program->programFilePath() : QCoreApplication::applicationFilePath());
 }
 
 RememberedNames readNames(const QString& iniPath)

@@ -18,8 +18,28 @@ struct RememberedNames {
 // settings file never replaces the program.
 QString settingsFilePath(const QString& programFilePath);
 
-// The settings file of the running program (QCoreApplication must exist).
+// The settings file of the running program (QCoreApplication must exist),
+// or of the program file a ProgramFileOverride names.
 QString settingsFilePath();
+
+// Lets tests put the settings file elsewhere than beside the test program:
+// while one lives, settingsFilePath() takes its path as the program file's.
+// Nests.
+class ProgramFileOverride {
+public:
+    explicit ProgramFileOverride(const QString& programFilePath);
+    ~ProgramFileOverride();
+    ProgramFileOverride(const ProgramFileOverride&) = delete;
+    ProgramFileOverride& operator=(const ProgramFileOverride&) = delete;
+
+    // The innermost override in force; nullptr when none is.
+    static const ProgramFileOverride* current();
+    const QString& programFilePath() const { return path_; }
+
+private:
+    QString path_;
+    const ProgramFileOverride* previous_;
+};
 
 // Never fails: a missing file, section or key reads as an empty name.
 // Names come back whole, whatever their length.

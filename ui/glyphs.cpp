@@ -33,3 +33,9 @@ QIcon programIcon()
     initBytesnipResources();
     return QIcon(QStringLiteral(":/icons/bytesnip.png"));
 }
+
+QPixmap bannerPicture()
+{
+    initBytesnipResources();
+    return QPixmap(QStringLiteral(":/images/banner.png"));
+}

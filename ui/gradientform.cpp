@@ -1,19 +1,18 @@
 #include "ui/gradientform.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QCursor>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 #include <qdrawutil.h>
+
+#include "ui/screencentre.h"
+#include "ui/textfit.h"
 
 namespace {
 
@@ -153,11 +152,7 @@ void GradientForm::adoptClientLayout()
 
 void GradientForm::showCentred()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + std::max(0, (area.width() - width()) / 2),
-             area.y() + std::max(0, (area.height() - height()) / 2));
-    }
+    moveToScreenCentre(this);
     show();
     // A program's first window comes up active, also without a window manager.
     activateWindow();
@@ -170,13 +165,7 @@ QColor GradientForm::gradientInactiveStopColor() const
 
 QFont GradientForm::captionFont() const
 {
-    // MS Sans Serif where it is installed; otherwise Arial or its metric twin
-    // (asking for a missing family would give the system's default sans).
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                                      ? QStringLiteral("MS Sans Serif")
-                                      : QStringLiteral("Arial");
-    QFont font(family);
-    font.setPixelSize(kCaptionFontPixels);
+    QFont font = msSansSerifFont(kCaptionFontPixels);
     font.setBold(true);
     return font;
 }

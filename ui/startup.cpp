@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "bytesnip_version.h"
 #include "platform/platform.h"
 #include "ui/glyphs.h"
 #include "ui/tooltips.h"
@@ -11,6 +12,9 @@ void setUpApplication()
     // The application name, not the display name: Qt appends a display name
     // to every window title, and the reports' titles must stay exact.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setApplicationVersion(QStringLiteral(BYTESNIP_VERSION));
+    // Ties the windows to the menu entry that `make install` puts in place.
+    QApplication::setDesktopFileName(QStringLiteral("bytesnip"));
     QApplication::setWindowIcon(programIcon());
     QApplication::setStyle(new tooltips::TimingStyle);
     // The main window's close decides when the program ends (after a running copy).

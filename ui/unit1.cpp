@@ -4,27 +4,18 @@
 #include <QCloseEvent>
 #include <QFont>
 
+#include "copy/probe.h"
 #include "platform/platform.h"
+#include "settings/rememberednames.h"
 #include "ui/eventpump.h"
 #include "ui/fieldentry.h"
+#include "ui/filedrop.h"
 #include "ui/glyphs.h"
+#include "ui/textfit.h"
 #include "ui/tooltips.h"
+#include "ui/unit2.h"
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-// Designer stores fonts in points; the window's fonts are given in pixels.
-QFont arial(int pixels, bool bold = false, bool italic = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-}  // namespace
 
 template <class F>
 bool TForm1::run(const char* name, F&& handler)
@@ -40,13 +31,9 @@ TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEnt
     adoptClientLayout();
     setWindowIcon(programIcon());
 
-    clientArea()->setFont(arial(11));
-    Label1->setFont(arial(15, true, true));
-    // Labels size themselves to their text; the stored sizes fit Windows' Arial.
-    for (QLabel* label : clientArea()->findChildren<QLabel*>()) {
-        const QRect text = label->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, label->text());
-        label->resize(label->size().expandedTo(text.size()));
-    }
+    clientArea()->setFont(arialFont(11));
+    Label1->setFont(arialFont(15, true, true));
+    for (QLabel* label : clientArea()->findChildren<QLabel*>()) growToText(label);
 
     // Button access keys are drawn but never taken: the labels come first
     // for both C and O, so Alt+C and Alt+O go to the fields.
@@ -62,6 +49,7 @@ TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEnt
         fieldEntry_->watch(field);
     eSrcFile->setFocus();
     tooltips::setShownFor(this);
+    new FileDrop(this, eSrcFile);
 
     connect(sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
     connect(sbtCancel, &QAbstractButton::clicked, this, [this] { run("sbtCancelClick", [this] { sbtCancelClick(); }); });
@@ -82,22 +70,29 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
-    // Restores the remembered file names (settings).
+    // Filling the source field this way does not probe it.
+    const RememberedNames names = readNames(settingsFilePath());
+    eSrcFile->setText(names.from);
+    eDestFile->setText(names.to);
 }
 
 void TForm1::FormClose()
 {
-    // Saves the file names (settings); an error keeps the window open.
+    // A failed write raises and so keeps the window open.
+    writeNames(settingsFilePath(), {eSrcFile->text(), eDestFile->text()});
 }
 
 void TForm1::eSrcFileExit()
 {
-    // The source probe: puts the source file's size into the end field.
+    probeSource(*this, [this](const std::string& endText) { spe2->setText(QString::fromStdString(endText)); });
 }
 
 void TForm1::sbtFileSelectClick()
 {
-    // Picks the source in the open-file dialog.
+    // No probe: the end field follows only when the focus leaves the source field.
+    const std::optional<QString> chosen = Platform::current().chooseOpenFile(
+        this, QStringLiteral("select the file of which to exctract a certain portion.."), eSrcFile->text());
+    if (chosen) eSrcFile->setText(*chosen);
 }
 
 void TForm1::sbtOKClick()
@@ -118,7 +113,11 @@ void TForm1::sbtCancelClick()
 
 void TForm1::sbtAboutClick()
 {
-    // Shows the About window modally.
+    frmAbout = new TfrmAbout(this);
+    frmAbout->showModalCentred();
+    // Destroyed once the events already queued for it have run.
+    frmAbout->deleteLater();
+    frmAbout = nullptr;
 }
 
 void TForm1::okClicked()

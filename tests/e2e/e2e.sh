@@ -1,13 +1,14 @@
 #!/bin/bash
 # Starts a private copy of the program under Xvfb, copies a piece of a file
-# through its window like a user would, and closes it with Cancel.
+# through its window like a user would, opens and closes the About window,
+# and closes the program with Cancel.
 #   e2e.sh PROGRAM
 set -euo pipefail
 
 program=$(readlink -f "$1")
 
 if [ -z "${BYTESNIP_E2E_DISPLAY:-}" ]; then
-    for tool in xvfb-run xauth xdotool; do
+    for tool in xvfb-run xauth xdotool xprop xwininfo; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs it)"; exit 1; }
     done
     export BYTESNIP_E2E_DISPLAY=1
@@ -54,44 +55,90 @@ cp "$program" "$work/bytesnip"
 head -c 5000 /dev/urandom >"$work/source.bin"
 dest="$work/piece.bin"
 
-# In a sanitizer build: libxkbcommon-x11 hands strndup a keymap name that is
-# not NUL-terminated, which strict string checks take for an overflow.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" "$work/bytesnip" >"$work/out.log" 2>&1 &
-pid=$!
+# Starts the private copy and waits for its window; sets pid and main.
+start_program() {
+    # In a sanitizer build: libxkbcommon-x11 hands strndup a keymap name that is
+    # not NUL-terminated, which strict string checks take for an overflow.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" "$work/bytesnip" >>"$work/out.log" 2>&1 &
+    pid=$!
+    main=$(window_named '^Byte Snip$')
+    xdotool windowfocus --sync "$main"
+}
 
-main=$(window_named '^Byte Snip$')
-xdotool windowfocus --sync "$main"
+# Clicks OK and waits for the "Succeeded." report; dismisses it once $1 has checked the copy.
+copy_and_check() {
+    click_client 296 196   # OK
+    local box
+    box=$(window_named '^Succeeded\.$')
+    eval "$1"
+    xdotool windowfocus --sync "$box" key Return
+    local deadline=$((SECONDS + 10))
+    while xdotool search --onlyvisible --name '^Succeeded\.$' >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the report did not go away"
+        sleep 0.05
+    done
+}
+
+# Cancel, and the program ends.
+cancel_and_wait() {
+    click_client 208 196   # Cancel
+    local deadline=$((SECONDS + 10)) status=0
+    while kill -0 "$pid" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Cancel"
+        sleep 0.05
+    done
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+start_program
 
 # The source field has the focus at start; Tab moves through the fields,
-# selecting what is there so typing replaces it.
+# selecting what is there so typing replaces it. Leaving the source field
+# puts its size into the end field, so the end is not typed.
 xdotool type --delay 5 "$work/source.bin"
 xdotool key Tab
 xdotool type --delay 5 "$dest"
 xdotool key Tab
 xdotool type --delay 5 "100"
-xdotool key Tab
-xdotool type --delay 5 "3100"
 
-click_client 296 196   # OK
-box=$(window_named '^Succeeded\.$')
+copy_and_check 'cmp <(tail -c +101 "$work/source.bin") "$dest" || fail "the destination does not hold bytes 100 to the end"'
 
-cmp <(tail -c +101 "$work/source.bin" | head -c 3000) "$dest" || fail "the destination does not hold bytes 100 to 3099"
-
-xdotool windowfocus --sync "$box" key Return
+# The About window: modal over the main window, centred, its fixed size, and
+# a title bar without buttons as the window manager is told (Motif hints:
+# functions move and resize only, no close, minimise or maximise). O closes it.
+click_client 19 197    # About
+about=$(window_named '^Program information$')
+geometry=$(xwininfo -id "$about")
+read -r ax ay aw ah < <(awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}' <<<"$geometry")
+[ "$aw x $ah" = "352 x 171" ] || fail "the About window is $aw x $ah"
+[ "$ax,$ay" = "$(((1024 - 352) / 2)),$(((768 - 171) / 2))" ] || fail "the About window is not centred: $ax,$ay"
+props=$(xprop -id "$about")
+for want in '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0' \
+            'program specified minimum size: 352 by 171' 'program specified maximum size: 352 by 171' \
+            "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$main")" '_NET_WM_STATE_MODAL'; do
+    grep -qF "$want" <<<"$props" || fail "the About window lacks: $want"
+done
+xdotool key o
 deadline=$((SECONDS + 10))
-while xdotool search --onlyvisible --name '^Succeeded\.$' >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the report did not go away"
+while xdotool search --onlyvisible --name '^Program information$' >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "O did not close the About window"
     sleep 0.05
 done
 
-click_client 208 196   # Cancel
-deadline=$((SECONDS + 10))
-while kill -0 "$pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Cancel"
-    sleep 0.05
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "PASS: 3000 bytes copied through the window, report seen, program closed"
+cancel_and_wait
+
+ini="$work/bytesnip.ini"
+grep -qxF "FromName=$work/source.bin" "$ini" && grep -qxF "ToName=$dest" "$ini" \
+    || fail "the settings file does not hold both names: $(cat "$ini" 2>&1)"
+
+# The next start shows both names: Tab from the remembered source probes it,
+# and OK copies into the remembered destination.
+start_program
+xdotool key Tab Tab
+xdotool type --delay 5 "4000"
+copy_and_check 'cmp <(tail -c +4001 "$work/source.bin") "$dest" || fail "the second run did not copy bytes 4000 to the end of the remembered source into the remembered destination"'
+cancel_and_wait
+echo "PASS: copies through the window with the probed end, About window shown and closed, names kept from one run to the next, program closed"

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QStringList>
+#include <QUrl>
 
 #include "platform/platform.h"
 
@@ -13,6 +15,9 @@ class RecordingPlatform : public Platform {
 public:
     QStringList log;
     std::function<void(const QString& title)> onReport;
+    // What the open-file dialog answers (nothing: cancelled); the real dialog when realOpenDialog is set.
+    std::optional<QString> openDialogAnswer;
+    bool realOpenDialog = false;
 
     void messageReport(const QString& text, const QString& title, ReportKind kind) override
     {
@@ -24,6 +29,13 @@ public:
         if (!message.isEmpty()) log << QStringLiteral("error %1").arg(errorReportText(message));
     }
     void beep() override { log << QStringLiteral("beep"); }
+    std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset) override
+    {
+        log << QStringLiteral("open %1 | %2").arg(title, preset);
+        return realOpenDialog ? Platform::chooseOpenFile(owner, title, preset) : openDialogAnswer;
+    }
+    // The address that would go to the browser or the mail program.
+    void openUrl(const QUrl& url) override { log << QStringLiteral("url %1").arg(url.toString()); }
     void quitApplication() override { log << QStringLiteral("quit"); }
 
     int count(const QString& entry) const { return log.count(entry); }

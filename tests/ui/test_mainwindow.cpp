@@ -15,7 +15,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "recordingplatform.h"
+#include "windowfixture.h"
 #include "ui/glyphs.h"
 #include "ui/speedbutton.h"
 #include "ui/spinedit.h"
@@ -27,71 +27,13 @@ namespace {
 
 const QString kWindowTip = QStringLiteral("please enter the ending position");
 
-// A shown, active main window whose reports, beeps and quit are recorded,
-// together with the handlers it runs.
-struct Window {
-    RecordingPlatform platform;
-    TForm1 form;
-
-    Window()
-    {
-        QObject::connect(&form, &TForm1::handlerStarted, &form,
-                         [this](const QString& name) { platform.log << name; });
-    }
-    bool open()
-    {
-        form.showCentred();
-        form.activateWindow();
-        return QTest::qWaitForWindowActive(&form);
-    }
-    template <class T = QWidget>
-    T* control(const char* name) const
-    {
-        return form.clientArea()->findChild<T*>(QString::fromLatin1(name));
-    }
-    int ran(const QString& handler) const { return platform.count(handler); }
-    void fill(const QString& source, const QString& destination, const QString& start, const QString& end)
-    {
-        control<QLineEdit>("eSrcFile")->setText(source);
-        control<QLineEdit>("eDestFile")->setText(destination);
-        control<QLineEdit>("spe1")->setText(start);
-        control<QLineEdit>("spe2")->setText(end);
-    }
-};
-
-// A source file of patterned bytes in a temporary folder, and a destination name beside it.
-struct Files {
-    QTemporaryDir dir;
-    QString source = dir.filePath("src.bin");
-    QString destination = dir.filePath("dst.bin");
-    QByteArray bytes;
-
-    bool make(int size)
-    {
-        bytes.resize(size);
-        for (int i = 0; i < size; ++i) bytes[i] = char((i * 7 + i / 251) & 0xff);
-        QFile file(source);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-};
-
-QByteArray readFile(const QString& path)
+// The About window is modal: it is closed as soon as it is up.
+void closeAboutWhenUp()
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    QTimer::singleShot(0, [] {
+        if (QWidget* about = QApplication::activeModalWidget()) about->close();
+    });
 }
-
-// Another window of the program to take the activation away.
-struct OtherWindow {
-    QWidget widget;
-    bool activate()
-    {
-        widget.resize(50, 50);
-        widget.show();
-        widget.activateWindow();
-        return QTest::qWaitForWindowActive(&widget);
-    }
-};
 
 }  // namespace
 
@@ -287,8 +229,9 @@ void TestMainWindow::buttonsNeverTakeTheFocus()
     QCOMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
     for (const char* name : {"sbtOK", "sbtFileSelect", "sbtAbout"}) {
         QCOMPARE(w.control(name)->focusPolicy(), Qt::NoFocus);
+        closeAboutWhenUp();  // and the focus comes back
         QTest::mouseClick(w.control(name), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
+        QTRY_COMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
     }
     QCOMPARE(w.control("sbtCancel")->focusPolicy(), Qt::NoFocus);
     QCOMPARE(w.form.closeBox()->focusPolicy(), Qt::NoFocus);
@@ -415,7 +358,8 @@ void TestMainWindow::enterAndEscapeDoNothing()
         QTest::keyClick(w.control(name), Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(w.control(name), Qt::Key_Escape);
     }
-    QCOMPARE(w.platform.log, QStringList({"eSrcFileExit"}));  // only the focus move
+    // Only the focus move, whose probe finds the empty source field.
+    QCOMPARE(w.platform.log, QStringList({"eSrcFileExit", "report Problem. | Error #2 accessing ."}));
     QVERIFY(w.form.isVisible());
     // In a spin field, Enter beeps.
     w.control("spe1")->setFocus();
@@ -599,7 +543,10 @@ void TestMainWindow::sourceFieldExit()
     if (action == "arrow") QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
     if (action == "ok") QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
     if (action == "browse") QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
-    if (action == "about") QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
+    if (action == "about") {
+        closeAboutWhenUp();
+        QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
+    }
     if (action == "deactivate") {
         QVERIFY(other.activate());
         w.form.activateWindow();
@@ -850,16 +797,29 @@ void TestMainWindow::closeDuringCopy()
     QVERIFY(w.open());
     w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
     bool visibleAtReport = false;
-    w.platform.onReport = [&](const QString&) { visibleAtReport = w.form.isVisible(); };
+    QByteArray savedAtReport;
+    w.platform.onReport = [&](const QString&) {
+        visibleAtReport = w.form.isVisible();
+        savedAtReport = readFile(w.own.ini);
+    };
     w.platform.log.clear();
 
-    // The close arrives in the copy's first event step.
+    // In the copy's first event step: a close, then a changed field and another close.
     QMetaObject::invokeMethod(w.control("sbtCancel"), "click", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &w.form,
+        [&] {
+            w.control<QLineEdit>("eDestFile")->setText("/changed.out");
+            QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
     QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
 
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtCancelClick", "FormClose",
+    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtCancelClick", "FormClose", "FormClose",
                                           "report Succeeded. | 6149 bytes have been written.", "quit"}));
     QVERIFY(visibleAtReport);
+    // Each close saved at once, before the copy ended.
+    QCOMPARE(savedAtReport, "[Setup]\nFromName=" + files.source.toUtf8() + "\nToName=/changed.out\n");
     QVERIFY(!w.form.isVisible());
     QCOMPARE(readFile(files.destination), files.bytes);
 }

@@ -1,0 +1,178 @@
+// The source probe without a window: what it reports and what it puts into
+// the end field for the files a user may name.
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "copy/errors.h"
+#include "copy/probe.h"
+#include "tests/copy/support.h"
+
+using support::AsNobody;
+using support::FakeHost;
+using support::FaultScript;
+using Field = CopyHost::Field;
+
+namespace {
+
+enum class Make { Nothing, File, Folder, Fifo };
+
+const QString kEndBefore = QStringLiteral("7");
+
+// Runs the probe as the window does, with the end field's setter.
+void probe(FakeHost& host)
+{
+    probeSource(host, [&host](const std::string& text) { host.field(Field::End) = QString::fromStdString(text); });
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Make)
+
+class TestProbe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void probeFile_data();
+    void probeFile();
+    void sizeOrCloseFails_data();
+    void sizeOrCloseFails();
+};
+
+void TestProbe::probeFile_data()
+{
+    QTest::addColumn<QString>("name");  // below a temporary folder; empty: an empty field
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("mode");      // -1: as created
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<QString>("end");   // the end field afterwards
+    QTest::addColumn<int>("code");      // in the report; 0: no report
+
+    const QString folder150 = QString(150, u'd');
+    const QString name149 = QString(148, u'f') + u'x';
+
+    QTest::newRow("empty field") << "" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOENT;
+    QTest::newRow("missing file") << "missing.bin" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOENT;
+    QTest::newRow("missing folder") << "nofolder/x.bin" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOENT;
+    QTest::newRow("a folder's name") << "sub" << Make::Folder << 0LL << -1 << false << kEndBefore << EISDIR;
+    QTest::newRow("a file used as a folder") << "sub/x.bin/y" << Make::Nothing << 0LL << -1 << false << kEndBefore
+                                              << ENOTDIR;
+    QTest::newRow("zero-length file") << "empty.bin" << Make::File << 0LL << -1 << false << "0" << 0;
+    QTest::newRow("small file") << "small.bin" << Make::File << 5000LL << -1 << false << "5000" << 0;
+    // Sparse: the size without the disk space.
+    QTest::newRow("3 GiB") << "big.bin" << Make::File << 3221225472LL << -1 << false << "3221225472" << 0;
+    QTest::newRow("beyond 4 GiB") << "huge.bin" << Make::File << 5368709123LL << -1 << false << "5368709123" << 0;
+    QTest::newRow("FIFO without a writer") << "fifo" << Make::Fifo << 0LL << -1 << false << "0" << 0;
+    QTest::newRow("read-only file") << "ro.bin" << Make::File << 1234LL << 0444 << true << "1234" << 0;
+    QTest::newRow("unreadable file") << "wo.bin" << Make::File << 1234LL << 0200 << true << kEndBefore << EACCES;
+    // Names are used whole: a 300-character path is opened as it is...
+    QTest::newRow("300-character path") << folder150 + '/' + name149 << Make::File << 10LL << -1 << false << "10"
+                                        << 0;
+    // ...and a name the system refuses is reported whole.
+    QTest::newRow("300-character file name") << QString(300, u'n') << Make::Nothing << 0LL << -1 << false
+                                             << kEndBefore << ENAMETOOLONG;
+}
+
+void TestProbe::probeFile()
+{
+    QFETCH(QString, name);
+    QFETCH(Make, make);
+    QFETCH(qint64, size);
+    QFETCH(int, mode);
+    QFETCH(bool, asNobody);
+    QFETCH(QString, end);
+    QFETCH(int, code);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The unprivileged user must reach the files.
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    support::writeFile(dir.filePath("sub/x.bin"), "x");
+
+    const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+    const QByteArray native = QFile::encodeName(path);
+    switch (make) {
+    case Make::Nothing:
+    case Make::Folder:
+        break;
+    case Make::File:
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        support::writeFile(path, {});
+        QCOMPARE(::truncate(native.constData(), size), 0);
+        break;
+    case Make::Fifo:
+        QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+        break;
+    }
+    if (mode >= 0) QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+
+    FakeHost host;
+    host.field(Field::SrcFile) = path;
+    host.field(Field::End) = kEndBefore;
+    const int descriptors = support::openDescriptors();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        AsNobody nobody;
+        if (asNobody) QVERIFY2(nobody.switched() || ::geteuid() != 0, "could not give up root");
+        probe(host);
+    }
+    QVERIFY2(clock.elapsed() < 2000, "the probe hung");
+    QCOMPARE(support::openDescriptors(), descriptors);
+
+    QCOMPARE(host.field(Field::End), end);
+    if (code == 0) {
+        QCOMPARE(host.reports.size(), 0);
+    } else {
+        QCOMPARE(host.reports.size(), 1);
+        QCOMPARE(host.reports[0].text, "Error #" + QString::number(code) + " accessing " + path + ".");
+        QCOMPARE(host.reports[0].title, QString("Problem."));
+        QVERIFY(!host.reports[0].error);
+    }
+    QVERIFY(host.field(Field::Start).isEmpty());  // never touched
+}
+
+void TestProbe::sizeOrCloseFails_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("end");
+    // The size goes into the field before the close, as the steps come.
+    QTest::newRow("size query") << int(rawfault::Op::Size) << kEndBefore;
+    QTest::newRow("close") << int(rawfault::Op::Close) << "300";
+}
+
+void TestProbe::sizeOrCloseFails()
+{
+    QFETCH(int, op);
+    QFETCH(QString, end);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("src.bin");
+    support::writeFile(path, support::pattern(300));
+
+    FakeHost host;
+    host.field(Field::SrcFile) = path;
+    host.field(Field::End) = kEndBefore;
+    const int descriptors = support::openDescriptors();
+    int code = 0;
+    {
+        FaultScript faults([op](rawfault::Op o, int) { return rawfault::Injection{o == rawfault::Op(op) ? EIO : 0}; });
+        try {
+            probe(host);
+        } catch (const EInOutError& e) {
+            code = e.code();
+            QCOMPARE(QString::fromStdString(e.what()), QString("I/O error 5"));
+        }
+    }
+    QCOMPARE(code, EIO);
+    QCOMPARE(support::openDescriptors(), descriptors);
+    QCOMPARE(host.field(Field::End), end);
+    QCOMPARE(host.reports.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestProbe)
+#include "test_probe.moc"

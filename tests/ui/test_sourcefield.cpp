@@ -1,0 +1,366 @@
+// The source field's helpers in the window: the probe when the focus leaves
+// it, the browse button with its open-file dialog, and dropping a file.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QTimer>
+#include <QUrl>
+
+#include "tests/copy/support.h"
+#include "ui/spinedit.h"
+#include "ui/startup.h"
+#include "windowfixture.h"
+
+namespace {
+
+const QString kBrowseTitle = QStringLiteral("select the file of which to exctract a certain portion..");
+
+// What the real dialog showed, seen from inside its own wait.
+struct DialogSeen {
+    bool seen = false;
+    QString objectName, title, folder, fileName;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool blocksTheWindow = false;
+    QFileDialog::FileMode fileMode = QFileDialog::Directory;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptSave;
+    QStringList nameFilters;
+};
+
+// Waits for the open-file dialog, notes what it shows, then picks `answer`
+// and clicks Open ("=": Open as it is), or cancels with Escape when `answer` is empty.
+void answerNextDialog(DialogSeen& seen, QWidget* window, const QString& answer)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [=, &seen] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll->deleteLater();
+        seen.seen = true;
+        seen.objectName = dialog->objectName();
+        seen.title = dialog->windowTitle();
+        seen.folder = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        seen.fileName = name ? name->text() : QStringLiteral("<no name field>");
+        seen.modality = dialog->windowModality();
+        seen.blocksTheWindow = QApplication::activeModalWidget() == dialog && window->window() != dialog;
+        seen.fileMode = dialog->fileMode();
+        seen.acceptMode = dialog->acceptMode();
+        seen.nameFilters = dialog->nameFilters();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (!answer.isEmpty() && buttons && buttons->button(QDialogButtonBox::Open)) {
+            if (answer != "=") dialog->selectFile(answer);
+            buttons->button(QDialogButtonBox::Open)->click();
+        }
+        // A dialog that did not take the answer must not hang the test.
+        if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    poll->start();
+}
+
+// A drag from another program, delivered as the window system delivers it:
+// to the innermost widget under the pointer that takes drops.
+struct DragOutcome {
+    bool entered = false;  // the pointer showed the drop as possible
+    bool dropped = false;
+};
+
+DragOutcome dragAndDrop(QWidget* over, const QMimeData& data, Qt::DropActions offered)
+{
+    QWidget* target = over;
+    while (target && !target->acceptDrops() && !target->isWindow()) target = target->parentWidget();
+    if (!target || !target->acceptDrops()) return {};
+    const QPointF at = over->mapTo(target, over->rect().center());
+    DragOutcome outcome;
+    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    outcome.entered = enter.isAccepted() && enter.dropAction() != Qt::MoveAction;
+    if (!enter.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+        return outcome;
+    }
+    QDropEvent drop(at, offered, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    outcome.dropped = drop.isAccepted() && drop.dropAction() != Qt::MoveAction;
+    return outcome;
+}
+
+}  // namespace
+
+class TestSourceField : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void probeThroughTheWindow_data();
+    void probeThroughTheWindow();
+    void probeDuringCopyChangesTheDivisor();
+
+    void browse_data();
+    void browse();
+    void realDialog_data();
+    void realDialog();
+
+    void drop_data();
+    void drop();
+};
+
+void TestSourceField::initTestCase()
+{
+    setUpApplication();
+}
+
+// ---- the probe ---------------------------------------------------------------
+
+void TestSourceField::probeThroughTheWindow_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("source");  // "file": a 5000-byte file, "missing": none there, else the text
+    QTest::addColumn<int>("fault");       // a raw file call to fail with EIO; -1: none
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("shown");  // the report; "%1" stands for the source field's text
+
+    const QString none;
+    QTest::newRow("Tab") << "tab" << "file" << -1 << "5000" << none;
+    QTest::newRow("Shift+Tab") << "backtab" << "file" << -1 << "5000" << none;
+    QTest::newRow("click into another field") << "click" << "file" << -1 << "5000" << none;
+    QTest::newRow("access key") << "alt+f" << "file" << -1 << "5000" << none;
+    // The probe comes first, then the step from the probed size.
+    QTest::newRow("end field's up arrow") << "arrow" << "file" << -1 << "5001" << none;
+    QTest::newRow("missing file") << "tab" << "missing" << -1 << "123"
+                                  << "report Problem. | Error #2 accessing %1.";
+    QTest::newRow("empty field") << "tab" << "" << -1 << "123" << "report Problem. | Error #2 accessing .";
+    QTest::newRow("blanks around a name") << "tab" << " file " << -1 << "123"
+                                          << "report Problem. | Error #2 accessing %1.";
+    QTest::newRow("size query fails") << "tab" << "file" << int(rawfault::Op::Size) << "123" << "error I/O error 5.";
+}
+
+void TestSourceField::probeThroughTheWindow()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, source);
+    QFETCH(int, fault);
+    QFETCH(QString, end);
+    QFETCH(QString, shown);
+    Files files;
+    QVERIFY(files.make(5000));
+    Window w;
+    QVERIFY(w.open());
+    const QString text = source == "file" ? files.source : source == "missing" ? files.dir.filePath("none") : source;
+    // A hand-edited end field, replaced by each probe.
+    w.fill(text, QString(), "0", "123");
+    w.platform.log.clear();
+    QWidget* src = w.control("eSrcFile");
+    QVERIFY(src->hasFocus());
+    {
+        support::FaultScript faults([fault](rawfault::Op op, int) {
+            return rawfault::Injection{int(op) == fault ? EIO : 0};
+        });
+        if (action == "tab") QTest::keyClick(src, Qt::Key_Tab);
+        if (action == "backtab") QTest::keyClick(src, Qt::Key_Backtab, Qt::ShiftModifier);
+        if (action == "click") QTest::mouseClick(w.control("eDestFile"), Qt::LeftButton);
+        if (action == "alt+f") QTest::keyClick(src, Qt::Key_F, Qt::AltModifier);
+        if (action == "arrow") QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
+    }
+    QCOMPARE(w.text("spe2"), end);
+    QStringList log{"eSrcFileExit"};
+    if (!shown.isEmpty()) log << (shown.contains("%1") ? shown.arg(text) : shown);
+    QCOMPARE(w.platform.log, log);
+    QVERIFY(!src->hasFocus());
+    QCOMPARE(w.text("eSrcFile"), text);
+    QCOMPARE(w.text("spe1"), QString("0"));
+}
+
+void TestSourceField::probeDuringCopyChangesTheDivisor()
+{
+    Files files;
+    QVERIFY(files.make(10000));
+    Window w;
+    QVERIFY(w.open());
+    // Two chunks are asked for; in the copy's first event step the focus
+    // leaves the source field and the probe puts the whole size into the end field.
+    w.fill(files.source, files.destination, "0", "4096");
+    QList<int> bar;
+    auto* pBar = w.control<QProgressBar>("pBar");
+    connect(pBar, &QProgressBar::valueChanged, pBar, [&](int v) { bar << v; });
+    QMetaObject::invokeMethod(
+        &w.form, [&] { w.control("eDestFile")->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
+    w.platform.log.clear();
+
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+
+    QCOMPARE(w.platform.log,
+             QStringList({"sbtOKClick", "eSrcFileExit", "report Succeeded. | 4096 bytes have been written."}));
+    // 2048 of 4096 before the probe, 4096 of 10000 after it; the count stays as first asked.
+    QCOMPARE(bar, QList<int>({50, 40}));
+    QCOMPARE(w.text("spe2"), QString("10000"));
+    QCOMPARE(readFile(files.destination), files.bytes.left(4096));
+}
+
+// ---- browsing ------------------------------------------------------------------
+
+void TestSourceField::browse_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("confirmed") << true << "/old/name.bin";
+    QTest::newRow("cancelled") << false << "/old/name.bin";
+    QTest::newRow("confirmed from an empty field") << true << "";
+}
+
+void TestSourceField::browse()
+{
+    QFETCH(bool, confirm);
+    QFETCH(QString, preset);
+    Files files;
+    QVERIFY(files.make(777));
+    Window w;
+    QVERIFY(w.open());
+    w.fill(preset, QString(), "0", "123");
+    if (confirm) w.platform.openDialogAnswer = files.source;
+    w.platform.log.clear();
+
+    QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
+
+    QCOMPARE(w.platform.log, QStringList({"sbtFileSelectClick", "open " + kBrowseTitle + " | " + preset}));
+    QCOMPARE(w.text("eSrcFile"), confirm ? files.source : preset);
+    QCOMPARE(w.text("spe2"), QString("123"));  // not probed
+    QVERIFY(w.control("eSrcFile")->hasFocus());
+
+    // Leaving the field afterwards probes what it now names.
+    QTest::keyClick(w.control("eSrcFile"), Qt::Key_Tab);
+    if (confirm) QCOMPARE(w.text("spe2"), QString("777"));
+    QCOMPARE(w.ran("eSrcFileExit"), 1);
+}
+
+void TestSourceField::realDialog_data()
+{
+    QTest::addColumn<QString>("focus");   // the field that has the focus when the button is clicked
+    QTest::addColumn<QString>("preset");  // below the temporary folder
+    QTest::addColumn<QString>("answer");  // picked in the dialog; "=": as shown; empty: cancel
+    QTest::addColumn<QString>("folder");  // where the dialog starts, below the temporary folder
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<QString>("chosen");  // below the temporary folder; empty: the field keeps its text
+
+    QTest::newRow("confirm a file that does not exist") << "spe1" << "src.bin" << "new name.bin" << ""
+                                                        << "src.bin" << "new name.bin";
+    QTest::newRow("confirm another file in the preset's folder") << "eSrcFile" << "sub/in.bin" << "other.bin"
+                                                                 << "sub" << "in.bin" << "sub/other.bin";
+    QTest::newRow("cancel") << "eSrcFile" << "sub/in.bin" << "" << "sub" << "in.bin" << "";
+    // It starts in the nearest folder that is there, and the preset comes back whole.
+    QTest::newRow("confirm a preset in missing folders") << "eSrcFile" << "missing/deeper/in.bin" << "=" << ""
+                                                         << "missing/deeper/in.bin" << "missing/deeper/in.bin";
+}
+
+void TestSourceField::realDialog()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, preset);
+    QFETCH(QString, answer);
+    QFETCH(QString, folder);
+    QFETCH(QString, shownName);
+    QFETCH(QString, chosen);
+    Files files;
+    QVERIFY(files.make(10));
+    QVERIFY(QDir(files.dir.path()).mkdir("sub"));
+    support::writeFile(files.dir.filePath("sub/other.bin"), "x");
+    const QString root = QDir(files.dir.path()).canonicalPath();
+    Window w;
+    w.platform.realOpenDialog = true;
+    QVERIFY(w.open());
+    w.control(qPrintable(focus))->setFocus(Qt::TabFocusReason);
+    w.fill(root + '/' + preset, QString(), "0", "123");
+    w.platform.log.clear();
+
+    DialogSeen seen;
+    answerNextDialog(seen, &w.form, answer);
+    QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
+
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.objectName, QString("od1"));
+    QCOMPARE(seen.title, kBrowseTitle);
+    QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QVERIFY(seen.blocksTheWindow);
+    QCOMPARE(seen.fileMode, QFileDialog::AnyFile);
+    QCOMPARE(seen.acceptMode, QFileDialog::AcceptOpen);
+    QVERIFY2(seen.nameFilters.size() == 1 && seen.nameFilters[0].endsWith("(*)"),
+             qPrintable(seen.nameFilters.join(';')));
+    QCOMPARE(seen.folder, folder.isEmpty() ? root : root + '/' + folder);
+    QCOMPARE(seen.fileName, shownName);
+
+    QCOMPARE(w.text("eSrcFile"), root + '/' + (chosen.isEmpty() ? preset : chosen));
+    QCOMPARE(w.text("spe2"), QString("123"));
+    // Back in the window, the focus is where it was, and coming back probes nothing.
+    QCOMPARE(w.form.focusWidget(), w.control(qPrintable(focus)));
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QCOMPARE(QApplication::focusWidget(), w.control(qPrintable(focus)));
+    QCOMPARE(w.ran("eSrcFileExit"), 0);
+}
+
+// ---- dropping a file -----------------------------------------------------------
+
+void TestSourceField::drop_data()
+{
+    QTest::addColumn<QString>("over");   // the control the pointer is over
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("offered");    // the drop actions the other program offers
+    QTest::addColumn<bool>("taken");
+
+    const int copyMoveLink = int(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    QTest::newRow("one file onto the bevel") << "Bevel1" << "file" << copyMoveLink << true;
+    QTest::newRow("one file onto the destination field") << "eDestFile" << "file" << copyMoveLink << true;
+    QTest::newRow("one file onto the end field") << "spe2" << "file" << copyMoveLink << true;
+    QTest::newRow("one file, link only") << "Label1" << "file" << int(Qt::LinkAction) << true;
+    QTest::newRow("one file, move only") << "Label1" << "file" << int(Qt::MoveAction) << false;
+    QTest::newRow("two files") << "Bevel1" << "two files" << copyMoveLink << false;
+    QTest::newRow("a folder") << "Bevel1" << "folder" << copyMoveLink << false;
+    QTest::newRow("a web address") << "Bevel1" << "web" << copyMoveLink << false;
+    QTest::newRow("a file on another host") << "Bevel1" << "remote" << copyMoveLink << false;
+    QTest::newRow("text onto the bevel") << "Bevel1" << "text" << copyMoveLink << false;
+    QTest::newRow("text onto the source field") << "eSrcFile" << "text" << copyMoveLink << false;
+}
+
+void TestSourceField::drop()
+{
+    QFETCH(QString, over);
+    QFETCH(QString, kind);
+    QFETCH(int, offered);
+    QFETCH(bool, taken);
+    Files files;
+    QVERIFY(files.make(10));
+    Window w;
+    QVERIFY(w.open());
+    w.fill("/before.bin", "/dest.bin", "0", "123");
+    w.platform.log.clear();
+
+    QMimeData data;
+    const QUrl file = QUrl::fromLocalFile(files.source);
+    if (kind == "file") data.setUrls({file});
+    if (kind == "two files") data.setUrls({file, QUrl::fromLocalFile(files.destination)});
+    if (kind == "folder") data.setUrls({QUrl::fromLocalFile(files.dir.path())});
+    if (kind == "web") data.setUrls({QUrl("https://example.org/src.bin")});
+    if (kind == "remote") data.setUrls({QUrl("file://server/share/src.bin")});
+    if (kind == "text") data.setText(files.source);
+    // A file manager's drag also carries the address as text.
+    if (!data.hasText()) data.setText(file.toString());
+
+    const DragOutcome outcome = dragAndDrop(w.control(qPrintable(over)), data, Qt::DropActions(offered));
+
+    QCOMPARE(outcome.entered, taken);
+    QCOMPARE(outcome.dropped, taken);
+    QCOMPARE(w.text("eSrcFile"), taken ? files.source : QString("/before.bin"));
+    QCOMPARE(w.text("eDestFile"), QString("/dest.bin"));
+    QCOMPARE(w.text("spe2"), QString("123"));  // not probed
+    QCOMPARE(w.platform.log, QStringList());
+}
+
+QTEST_MAIN(TestSourceField)
+#include "test_sourcefield.moc"

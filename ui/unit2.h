@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui_unit2.h"
+
+// The maker's values that the About window shows and hands to the desktop.
+namespace maker {
+inline constexpr char kWebAddress[] = "http://www.bytesnip.example";
+inline constexpr char kMailAddress[] = "support@bytesnip.example";
+inline constexpr char kCopyrightHeading[] = "Copyright";
+inline constexpr char kCopyrightNotice[] = "(c) 2026 The Bytesnip authors";
+}  // namespace maker
+
+// The modal information window: the program's name, version and icon, the
+// maker's notice, a link to the website (also the banner) and one that starts
+// a mail. A title bar without buttons, a fixed size, and no control that
+// takes the focus; OK, O, Alt+O or a close request from outside end it.
+class TfrmAbout : public QDialog, public Ui::TfrmAbout {
+    Q_OBJECT
+
+public:
+    explicit TfrmAbout(QWidget* owner);
+
+    // Handlers, each run inside the error guard.
+    void lblURLClick();
+    void lblMailClick();
+    void sbtOKClick();
+
+    // Shown in the middle of the screen; returns when the window has closed,
+    // with the modal result.
+    int showModalCentred();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The About window while it is shown.
+extern TfrmAbout* frmAbout;
