@@ -113,7 +113,7 @@ SkipIdleWakeUpPoll::SkipIdleWakeUpPoll()
     const GPollFunc previous = g.pollFunc(g.defaultContext());
     // One inside another finds its own poll installed already.
     if (previous != pollUnlessOnlyWakeUp) systemPoll = previous;
-    previous_ = reinterpret_cast<void*>(previous);
+    previous_ = reinterpret_cast<void (*)()>(previous);
     g.setPollFunc(g.defaultContext(), pollUnlessOnlyWakeUp);
 }
 

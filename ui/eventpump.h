@@ -17,5 +17,5 @@ public:
     static long long skippedPolls();
 
 private:
-    void* previous_ = nullptr;  // the poll function to put back
+    void (*previous_)() = nullptr;  // the poll function to put back
 };
