@@ -7,7 +7,7 @@
 // start-up of the real program to its first shown window against a minimal Qt
 // Widgets program. Medians, minima and maxima; the summary comes last.
 //
-//   bytesnip_bench [--size-mib N] [--rounds N] [--startup-rounds N] [--dir PATH]
+//   bytesnip_bench [--size-mib N] [--rounds N] [--startup-rounds N] [--dir PATH] [--cpu N]
 //   bytesnip_bench --copy-only [--size-mib N] [--dir PATH] [-platform xcb]
 //
 // --copy-only makes one copy through the window and nothing else, for
@@ -26,6 +26,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/mman.h>
@@ -85,6 +86,7 @@ struct Options {
     int startupRounds = 15;
     QString dir = QDir::tempPath();
     bool copyOnly = false;
+    int cpu = -1;  // the processor everything runs on; -1: the one it starts on
 };
 
 Options parse(int argc, char** argv)
@@ -106,6 +108,8 @@ Options parse(int argc, char** argv)
             o.dir = QString::fromStdString(value());
         else if (arg == "--copy-only")
             o.copyOnly = true;
+        else if (arg == "--cpu")
+            o.cpu = std::stoi(value());
         else if (arg == "-platform")
             (void)value();  // Qt's own: offscreen unless told otherwise
         else
@@ -113,6 +117,19 @@ Options parse(int argc, char** argv)
     }
     if (o.sizeMiB < 1 || o.rounds < 1 || o.startupRounds < 1) fail("sizes and rounds must be at least 1");
     return o;
+}
+
+// Everything on one processor, the programs started included: a copy and its
+// peers, a start-up and its yardstick meet the same processor, whatever else
+// the machine runs on the other ones.
+int pinToOneProcessor(int cpu)
+{
+    if (cpu < 0) cpu = sched_getcpu();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    if (sched_setaffinity(0, sizeof set, &set) != 0) fail("cannot run on processor " + std::to_string(cpu));
+    return cpu;
 }
 
 // ---- figures -------------------------------------------------------------------
@@ -301,7 +318,7 @@ private:
 
 // ---- the copy through the window ----------------------------------------------------
 
-// Reports are recorded instead of waiting for a click.
+// Reports are recorded instead of waiting for a click; nothing reaches the desktop.
 class BenchPlatform : public Platform {
 public:
     QStringList log;
@@ -354,9 +371,9 @@ struct Job {
 
 // One copy as a user makes it: the fields filled, OK clicked.
 template <class Form>
-CopyFigures copyThroughWindow(const Job& job, Form& form)
+CopyFigures copyThroughWindow(const Job& job, Form& form, BenchPlatform& platform)
 {
-    BenchPlatform platform;
+    platform.log.clear();
     form.showCentred();
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) fail("the main window did not come up");
@@ -407,10 +424,12 @@ const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 int main(int argc, char* argv[])
 {
     const Options options = parse(argc, argv);
+    const int cpu = pinToOneProcessor(options.cpu);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     setUpApplication();
+    BenchPlatform platform;
 
     QTemporaryDir dir(options.dir + QStringLiteral("/bytesnip-bench-XXXXXX"));
     if (!dir.isValid()) fail("cannot make a folder in " + options.dir.toStdString());
@@ -422,14 +441,14 @@ int main(int argc, char* argv[])
     if (options.copyOnly) {
         makeSource(job.source, job.size);
         TForm1 form;
-        const CopyFigures f = copyThroughWindow(job, form);
+        const CopyFigures f = copyThroughWindow(job, form, platform);
         checkDestination(job, "window");
         std::printf("window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times\n",
                     static_cast<long long>(job.length()), f.time.wall, f.time.cpu, f.barChanges);
         return 0;
     }
 
-    std::printf("Bytesnip benchmark\n");
+    std::printf("Bytesnip benchmark, everything on processor %d\n", cpu);
 
     // Start-up first, while the machine is quiet.
     std::printf("\nStart-up to the first shown window (offscreen), %d rounds after a warm-up:\n",
@@ -469,13 +488,13 @@ int main(int argc, char* argv[])
         if (round == 0) {
             // The warm-up copy also times the gaps between pumps.
             TimedForm form;
-            f = copyThroughWindow(job, form);
+            f = copyThroughWindow(job, form, platform);
             longestGapNs = form.longestGapNs;
             firstPumpNs = form.firstPumpNs;
             pumps = form.pumps;
         } else {
             TForm1 form;
-            f = copyThroughWindow(job, form);
+            f = copyThroughWindow(job, form, platform);
         }
         checkDestination(job, "window");
         barChanges = std::max(barChanges, f.barChanges);
