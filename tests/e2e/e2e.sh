@@ -7,22 +7,32 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 
-if [ -z "${BYTESNIP_E2E_DISPLAY:-}" ]; then
-    for tool in xvfb-run xauth xdotool xprop xwininfo; do
-        command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs it)"; exit 1; }
-    done
-    export BYTESNIP_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+for tool in Xvfb xdotool xprop xwininfo; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs it)"; exit 1; }
+done
 
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 pid=
+xvfb=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# A server of our own on the first free display: the server picks the number
+# itself, so two runs at once cannot race for one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+deadline=$((SECONDS + 20))
+until [ -s "$work/display" ]; do
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start"; exit 1; }
+    [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: Xvfb gave no display"; exit 1; }
+    sleep 0.05
+done
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 # Also from inside $(...), where stdout is the caller's value.
 fail() {
