@@ -45,10 +45,16 @@ SpinEdit::SpinEdit(QWidget* parent)
     connect(down_, &QAbstractButton::clicked, this, [this] { stepBy(-1); });
 }
 
+bool SpinEdit::tryValue(std::int64_t& value) const
+{
+    const QString t = text();
+    return TryStrToInt(std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), size_t(t.size())), value);
+}
+
 std::int64_t SpinEdit::value() const
 {
     std::int64_t v = 0;
-    return TryStrToInt(text().toStdString(), v) ? v : 0;
+    return tryValue(v) ? v : 0;
 }
 
 void SpinEdit::stepBy(std::int64_t delta)

@@ -43,7 +43,10 @@ public:
     SpinArrow* upArrow() const { return up_; }
     SpinArrow* downArrow() const { return down_; }
 
-    std::int64_t value() const;
+    // The text's whole-number value, read straight from the field's UTF-16;
+    // false when the text is not a number.
+    bool tryValue(std::int64_t& value) const;
+    std::int64_t value() const;  // 0 when the text is not a number
     void stepBy(std::int64_t delta);
 
     // A typed character that the field takes: a digit, "+", "-", the locale's

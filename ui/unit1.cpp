@@ -165,12 +165,10 @@ std::string TForm1::fieldText(Field field)
 std::int64_t TForm1::fieldNumber(Field field)
 {
     if (field != Field::Start && field != Field::End) return CopyHost::fieldNumber(field);
-    const QString text = (field == Field::Start ? spe1 : spe2)->text();
     // Straight from the field's own UTF-16: no UTF-8 copy on every pass. A
     // text that does not convert goes the long way, for the error's message.
     std::int64_t value;
-    if (TryStrToInt(std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())), value))
-        return value;
+    if ((field == Field::Start ? spe1 : spe2)->tryValue(value)) return value;
     return StrToInt(fieldText(field));
 }
 
