@@ -30,6 +30,24 @@ struct OpenFiles {
     }
 };
 
+// Waiting on a pipe or device: the window's events run between the slices,
+// and a close of the window ends the wait, since such a transfer may never
+// complete by itself.
+class WindowLiveWait : public RawFile::TransferWait {
+public:
+    explicit WindowLiveWait(CopyHost& host) : host_(host) {}
+    bool keepWaiting() override
+    {
+        host_.pumpEvents();
+        gaveUp = host_.closeRequested();
+        return !gaveUp;
+    }
+    bool gaveUp = false;
+
+private:
+    CopyHost& host_;
+};
+
 }  // namespace
 
 std::int64_t ByteCopy::percentage(std::int64_t copied, std::int64_t span) noexcept
@@ -85,24 +103,29 @@ void ByteCopy::run()
     std::int64_t copied = 0;
     const std::int64_t end0 = host_.fieldNumber(Field::End);
     const std::int64_t start0 = host_.fieldNumber(Field::Start);
-    std::int64_t remaining = wrapSub(end0, start0);
-    // The difference wraps at the 64-bit limits, so it alone cannot tell.
-    if (end0 < start0 || remaining < 0) {
+    if (end0 < start0) {
         files.src.closeQuietly();
         files.dst.closeQuietly();
         host_.report("The end position lies before the start position.", "Problem.", Kind::Plain);
         return;
     }
+    // A span too large to hold needs a negative start, which the positioning refuses.
+    std::int64_t remaining = wrapSub(end0, start0);
 
     files.src.position(host_.fieldNumber(Field::Start));
+
+    // A pipe or device may never end by itself: a close of the window ends it.
+    const bool mayNeverEnd = !files.src.isRegular() || !files.dst.isRegular();
+    WindowLiveWait wait(host_);
 
     alignas(64) unsigned char buffer[kChunk];
     bool readFailed = false;
     bool shortWrite = false;
+    bool stopped = false;
     for (;;) {
         std::int64_t bytesRead;
         try {
-            bytesRead = files.src.readBlock(buffer, remaining < kChunk ? remaining : kChunk);
+            bytesRead = files.src.readBlock(buffer, remaining < kChunk ? remaining : kChunk, &wait);
         } catch (const EInOutError&) {
             host_.report("Error reading source file " + host_.fieldText(Field::SrcFile) + " ..", "Error",
                          Kind::Error);
@@ -110,7 +133,7 @@ void ByteCopy::run()
             bytesRead = 0;
         }
 
-        const std::int64_t bytesWritten = files.dst.writeBlock(buffer, bytesRead);
+        const std::int64_t bytesWritten = files.dst.writeBlock(buffer, bytesRead, &wait);
         copied += bytesWritten;
         remaining -= bytesWritten;
 
@@ -121,10 +144,11 @@ void ByteCopy::run()
         }
         host_.pumpEvents();
 
+        stopped = wait.gaveUp || (mayNeverEnd && host_.closeRequested());
         // A write that takes less than it was given means the destination
         // could not hold it all (a full disk, a size limit): not a success.
         shortWrite = bytesWritten != bytesRead;
-        if (readFailed || shortWrite || remaining == 0 || bytesRead == 0) break;
+        if (readFailed || stopped || shortWrite || remaining == 0 || bytesRead == 0) break;
 
         const std::int64_t end = host_.fieldNumber(Field::End);
         const std::int64_t start = host_.fieldNumber(Field::Start);
@@ -141,5 +165,5 @@ void ByteCopy::run()
     files.dst.close();
 
     host_.report(IntToStr(copied) + " bytes have been written.",
-                 readFailed || shortWrite ? "Partial success." : "Succeeded.", Kind::Plain);
+                 readFailed || shortWrite || stopped ? "Partial success." : "Succeeded.", Kind::Plain);
 }

@@ -27,4 +27,6 @@ public:
     virtual void setBar(std::int64_t position) = 0;
     // Runs all pending window events; any handler may run inside.
     virtual void pumpEvents() = 0;
+    // A close of the window was asked for while this copy runs.
+    virtual bool closeRequested() = 0;
 };

@@ -1,8 +1,8 @@
 #include "copy/rawfile.h"
 
-#include <cassert>
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,12 +37,19 @@ inline bool admitted(rawfault::Op op) noexcept
 
 [[noreturn]] void raise() { throw EInOutError(errno); }
 
-// Opened non-blocking so that a FIFO or device without a peer fails or reads
-// as empty instead of hanging the window; blocking again once open.
-int openNonBlocking(const std::string& name, int flags, rawfault::Op op) noexcept
+// The system takes a name up to its first NUL, which would be another file.
+bool namesAFile(const std::string& name) noexcept
 {
-    if (name.empty()) {
-        errno = ENOENT;  // an empty name is no file, as the system has it
+    return !name.empty() && name.find('\0') == std::string::npos;
+}
+
+// Opened non-blocking so that a FIFO or device without a peer fails or reads
+// as empty instead of hanging the window. A regular file blocks again once
+// open; a pipe or device stays non-blocking and its transfers wait in slices.
+int openNonBlocking(const std::string& name, int flags, rawfault::Op op, bool& regular) noexcept
+{
+    if (!namesAFile(name)) {
+        errno = name.empty() ? ENOENT : EINVAL;  // an empty name is no file, as the system has it
         return -1;
     }
     int fd;
@@ -57,14 +64,35 @@ int openNonBlocking(const std::string& name, int flags, rawfault::Op op) noexcep
         err = errno;
     else if (S_ISDIR(st.st_mode))
         err = EISDIR;  // a folder is not a file to copy
-    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    else if (S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
         err = errno;
     if (err != 0) {
         ::close(fd);
         errno = err;
         return -1;
     }
+    regular = S_ISREG(st.st_mode);
     return fd;
+}
+
+void checkBlockCount(std::int64_t count)
+{
+    // A negative count must never reach the system as a huge unsigned length.
+    if (count < 0 || count > RawFile::kMaxBlock) throw EInOutError(EINVAL);
+}
+
+bool wouldBlock(int err) noexcept
+{
+    return err == EAGAIN || err == EWOULDBLOCK;
+}
+
+// One slice of waiting for the descriptor, then the caller's say.
+bool waitSlice(int fd, short events, RawFile::TransferWait* wait)
+{
+    if (wait == nullptr) return false;
+    pollfd p{fd, events, 0};
+    ::poll(&p, 1, RawFile::kWaitSliceMs);
+    return wait->keepWaiting();
 }
 
 }  // namespace
@@ -96,7 +124,7 @@ void RawFile::openExisting()
 {
     closeQuietly();
     // Read only: the source is never written, so a read-only file can be copied.
-    fd_ = openNonBlocking(name_, O_RDONLY, rawfault::Op::OpenExisting);
+    fd_ = openNonBlocking(name_, O_RDONLY, rawfault::Op::OpenExisting, regular_);
     pendingCode = fd_ < 0 ? errno : 0;
 }
 
@@ -105,39 +133,55 @@ void RawFile::create()
     closeQuietly();
     // Write only: with read access too, a FIFO would open with ourselves as
     // its reader and the first write past its buffer would hang.
-    fd_ = openNonBlocking(name_, O_WRONLY | O_CREAT | O_TRUNC, rawfault::Op::Create);
+    fd_ = openNonBlocking(name_, O_WRONLY | O_CREAT | O_TRUNC, rawfault::Op::Create, regular_);
     pendingCode = fd_ < 0 ? errno : 0;
 }
 
 void RawFile::position(std::int64_t offset)
 {
-    if (!admitted(rawfault::Op::Position) || ::lseek(fd_, offset, SEEK_SET) < 0) raise();
+    if (offset < 0) throw EInOutError(EINVAL);
+    if (!admitted(rawfault::Op::Position)) raise();
+    // A pipe or terminal has no position; its start is where it stands.
+    if (::lseek(fd_, offset, SEEK_SET) < 0 && !(errno == ESPIPE && offset == 0)) raise();
 }
 
-std::int64_t RawFile::readBlock(void* buf, std::int64_t count)
+std::int64_t RawFile::readBlock(void* buf, std::int64_t count, TransferWait* wait)
 {
-    assert(count >= 0 && count <= kMaxBlock);
+    checkBlockCount(count);
     for (;;) {
         std::int64_t asked = count;
         if (admitted(rawfault::Op::Read, asked)) {
             const ssize_t got = ::read(fd_, buf, static_cast<size_t>(asked));
             if (got >= 0) return got;
         }
-        if (errno != EINTR) raise();
+        if (errno == EINTR) continue;
+        if (!wouldBlock(errno) || wait == nullptr) raise();
+        if (!waitSlice(fd_, POLLIN, wait)) return 0;
     }
 }
 
-std::int64_t RawFile::writeBlock(const void* buf, std::int64_t count)
+std::int64_t RawFile::writeBlock(const void* buf, std::int64_t count, TransferWait* wait)
 {
-    assert(count >= 0 && count <= kMaxBlock);
-    for (;;) {
-        std::int64_t asked = count;
+    checkBlockCount(count);
+    const char* from = static_cast<const char*>(buf);
+    std::int64_t done = 0;
+    // A regular file: one write, whatever it takes. A pipe or device: as a
+    // blocking write would, until all is taken, waiting where it is full.
+    do {
+        std::int64_t asked = count - done;
         if (admitted(rawfault::Op::Write, asked)) {
-            const ssize_t put = ::write(fd_, buf, static_cast<size_t>(asked));
-            if (put >= 0) return put;
+            const ssize_t put = ::write(fd_, from + done, static_cast<size_t>(asked));
+            if (put >= 0) {
+                done += put;
+                if (regular_ || put == 0) return done;
+                continue;
+            }
         }
-        if (errno != EINTR) raise();
-    }
+        if (errno == EINTR) continue;
+        if (!wouldBlock(errno) || wait == nullptr) raise();
+        if (!waitSlice(fd_, POLLOUT, wait)) return done;
+    } while (done < count);
+    return done;
 }
 
 std::int64_t RawFile::size()
@@ -180,7 +224,7 @@ RawFile::Identity RawFile::identity()
 bool RawFile::identityOf(const std::string& name, Identity& out) noexcept
 {
     struct stat st;
-    if (name.empty() || ::stat(name.c_str(), &st) != 0) return false;
+    if (!namesAFile(name) || ::stat(name.c_str(), &st) != 0) return false;
     out = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     return true;
 }

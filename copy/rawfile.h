@@ -8,18 +8,33 @@
 // Opens never raise: their outcome goes to the pending I/O code, which the
 // caller fetches at once with TakeIOCode() (0 = success, else an errno value).
 // Every later operation raises EInOutError when the system refuses it. There is
-// no buffering: each read and each write is one system call.
+// no buffering: each read and each write of a regular file is one system call.
+//
+// A pipe or device stays non-blocking once open, so that no transfer can hold
+// the caller for good: a read or write that would block waits in short slices
+// and asks its TransferWait after each one whether to go on.
 class RawFile {
 public:
     // The largest block the program ever moves in one read or write.
     static constexpr std::int64_t kMaxBlock = 2048;
+    // How long one slice of waiting on a pipe or device may hold the caller.
+    static constexpr int kWaitSliceMs = 30;
+
+    // What a transfer on a pipe or device does between slices of waiting.
+    class TransferWait {
+    public:
+        virtual ~TransferWait() = default;
+        // False gives up: the transfer returns what it has moved so far.
+        virtual bool keepWaiting() = 0;
+    };
 
     RawFile() = default;
     RawFile(const RawFile&) = delete;
     RawFile& operator=(const RawFile&) = delete;
     ~RawFile();  // closes quietly if still open
 
-    // Stores the name, used whole. An empty name names no file.
+    // Stores the name, used whole. An empty name names no file, and neither
+    // does one holding a NUL: the system would cut it there and reach another.
     void bind(std::string name);
     const std::string& name() const noexcept { return name_; }
 
@@ -30,10 +45,20 @@ public:
     void create();
 
     bool isOpen() const noexcept { return fd_ >= 0; }
+    // A regular file, as opposed to a pipe or device, which may never end or
+    // may make the other side wait.
+    bool isRegular() const noexcept { return regular_; }
 
-    void position(std::int64_t offset);                   // from the start of the file
-    std::int64_t readBlock(void* buf, std::int64_t count);  // 0..kMaxBlock; may transfer less
-    std::int64_t writeBlock(const void* buf, std::int64_t count);
+    // From the start of the file; a negative offset is refused (EINVAL) on
+    // every kind of file, also on devices that would ignore it. A pipe or
+    // terminal, which cannot be positioned, takes 0 as where it stands.
+    void position(std::int64_t offset);
+    // Counts from 0 to kMaxBlock; anything else raises EInOutError(EINVAL).
+    // A read may transfer less than asked. On a pipe or device a read waits
+    // until some data is there, and a write until all of it is taken, each
+    // asking `wait` between slices; without one, EAGAIN raises.
+    std::int64_t readBlock(void* buf, std::int64_t count, TransferWait* wait = nullptr);
+    std::int64_t writeBlock(const void* buf, std::int64_t count, TransferWait* wait = nullptr);
     std::int64_t size();
     void close();
     // For ways out that already report another error: closes, ignoring failure.
@@ -52,6 +77,7 @@ public:
 private:
     std::string name_;
     int fd_ = -1;
+    bool regular_ = true;
 };
 
 // The outcome of the last open, reset to 0 by taking it.

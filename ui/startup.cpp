@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 #include "bytesnip_version.h"
 #include "platform/platform.h"
 #include "ui/glyphs.h"
@@ -9,6 +11,9 @@
 
 void setUpApplication()
 {
+    // A pipe whose reader has gone fails the write with EPIPE, which the copy
+    // reports, instead of ending the program on the spot.
+    std::signal(SIGPIPE, SIG_IGN);
     // The application name, not the display name: Qt appends a display name
     // to every window title, and the reports' titles must stay exact.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));

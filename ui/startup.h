@@ -2,5 +2,6 @@
 
 // What the application object needs before the first window: the program's
 // title (taskbar, error reports), version and desktop entry, the tooltip
-// timing, and quitting only when the main window says so.
+// timing, quitting only when the main window says so, and writes to a pipe
+// whose reader has gone failing instead of killing the program.
 void setUpApplication();

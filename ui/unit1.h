@@ -34,6 +34,7 @@ public:
     void showBar() override;
     void setBar(std::int64_t position) override;
     void pumpEvents() override;
+    bool closeRequested() override { return quitAfterCopy_; }
 
 signals:
     // Emitted as each handler starts, with its name; lets tests see what ran.

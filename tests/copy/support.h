@@ -9,7 +9,13 @@
 
 #include <QList>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "copy/bytecopy.h"
@@ -94,6 +100,81 @@ private:
     int counts_[8] = {};
 };
 
+// A FIFO whose reader is there but never reads: a writer fills it and then
+// waits for good.
+class StalledFifo {
+public:
+    explicit StalledFifo(const QString& path) : path_(path)
+    {
+        if (mkfifo(path.toLocal8Bit().constData(), 0600) != 0) qFatal("cannot make FIFO %s", qPrintable(path));
+        reader_ = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (reader_ < 0) qFatal("cannot open FIFO %s", qPrintable(path));
+    }
+    ~StalledFifo() { ::close(reader_); }
+    StalledFifo(const StalledFifo&) = delete;
+    StalledFifo& operator=(const StalledFifo&) = delete;
+    // What a writer can put in before it has to wait.
+    qint64 capacity() const { return ::fcntl(reader_, F_GETPIPE_SZ); }
+
+private:
+    QString path_;
+    int reader_ = -1;
+};
+
+// A FIFO reader that takes `bytes` and leaves; a writer's next write then
+// meets no reader (EPIPE, and SIGPIPE unless it is ignored).
+class LeavingReader {
+public:
+    LeavingReader(const QString& path, qint64 bytes)
+    {
+        if (mkfifo(path.toLocal8Bit().constData(), 0600) != 0) qFatal("cannot make FIFO %s", qPrintable(path));
+        fd_ = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) qFatal("cannot open FIFO %s", qPrintable(path));
+        thread_ = std::thread([this, bytes] {
+            char buf[256];
+            qint64 left = bytes;
+            while (left > 0) {
+                pollfd p{fd_, POLLIN, 0};
+                ::poll(&p, 1, 50);
+                const ssize_t got = ::read(fd_, buf, size_t(std::min<qint64>(left, sizeof buf)));
+                if (got > 0) left -= got;
+                else if (got < 0 && errno != EAGAIN) break;
+            }
+            taken = bytes - left;
+            ::close(fd_);
+        });
+    }
+    ~LeavingReader() { thread_.join(); }
+    LeavingReader(const LeavingReader&) = delete;
+    LeavingReader& operator=(const LeavingReader&) = delete;
+    qint64 taken = 0;  // valid once destroyed
+
+private:
+    int fd_ = -1;
+    std::thread thread_;
+};
+
+// A terminal with nobody typing: a read of its device waits for good.
+class SilentTerminal {
+public:
+    SilentTerminal()
+    {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) qFatal("cannot open a terminal");
+        char name[128];
+        if (::ptsname_r(master_, name, sizeof name) != 0) qFatal("cannot name the terminal");
+        device_ = QString::fromLocal8Bit(name);
+    }
+    ~SilentTerminal() { ::close(master_); }
+    SilentTerminal(const SilentTerminal&) = delete;
+    SilentTerminal& operator=(const SilentTerminal&) = delete;
+    const QString& device() const { return device_; }
+
+private:
+    int master_ = -1;
+    QString device_;
+};
+
 struct Report {
     QString text, title;
     bool error;
@@ -109,6 +190,8 @@ public:
     int pumps = 0;
     // Runs inside "let pending events run", with the number of the pass (1-based).
     std::function<void(FakeHost&, int)> onPump;
+    // What closeRequested() answers: the window was asked to close.
+    bool closing = false;
     ByteCopy* copy = nullptr;
     bool runningDuringPump = false;
 
@@ -127,6 +210,7 @@ public:
         if (copy) runningDuringPump = copy->running();
         if (onPump) onPump(*this, pumps);
     }
+    bool closeRequested() override { return closing; }
 };
 
 }  // namespace support

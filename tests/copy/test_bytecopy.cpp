@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +38,11 @@ private slots:
     void sameFileRefused();
     void readOnlySourceIsCopied();
     void runningFlag();
+    void closeDuringCopy_data();
+    void closeDuringCopy();
+    void stalledTransferKeepsWindowLive_data();
+    void stalledTransferKeepsWindowLive();
+    void readerLeavesFailsTheWrite();
 
 private:
     QString path(const QString& name) const { return dir_->filePath(name); }
@@ -165,9 +171,11 @@ void TestByteCopy::refusals_data()
     // end - start wraps to a huge positive count here
     QTest::newRow("end before start, far below") << "src" << "dst" << "5" << "-9223372036854775808"
                                                  << "The end position lies before the start position." << true;
-    // a device that accepts a negative position must never see a negative count
-    QTest::newRow("count past the 64-bit range") << "/dev/zero" << "dst" << "-1" << "9223372036854775807"
-                                                 << "The end position lies before the start position." << true;
+    // The system would cut the name at the NUL and reach "src" or "dst".
+    QTest::newRow("NUL in the source name") << QString("src") + QChar(0) + ".bak" << "dst" << "0" << "10"
+                                            << "Could not open source file." << false;
+    QTest::newRow("NUL in the destination name") << "src" << QString("dst") + QChar(0) + ".bak" << "0" << "10"
+                                                 << "Could not open destination file." << false;
 }
 
 void TestByteCopy::refusals()
@@ -213,6 +221,15 @@ void TestByteCopy::raisedErrors_data()
     QTest::newRow("end is read first") << "dst" << "s" << "e" << "'e' is not a valid integer value" << qint64(0);
     QTest::newRow("negative start") << "dst" << "-5" << "10" << QString("I/O error %1").arg(EINVAL) << qint64(0);
     QTest::newRow("disk full") << "/dev/full" << "0" << "100" << QString("I/O error %1").arg(ENOSPC) << qint64(-1);
+    // The end lies after the start, but the span does not fit in 64 bits:
+    // the negative start is refused as any other.
+    QTest::newRow("span too large, lowest start")
+        << "dst" << "-9223372036854775808" << "0" << QString("I/O error %1").arg(EINVAL) << qint64(0);
+    QTest::newRow("span too large, highest end")
+        << "dst" << "-1" << "9223372036854775807" << QString("I/O error %1").arg(EINVAL) << qint64(0);
+    // A device that would take a negative position never sees a negative count.
+    QTest::newRow("device source, span too large") << "dst" << "-1" << "9223372036854775807"
+                                                   << QString("I/O error %1").arg(EINVAL) << qint64(0);
 }
 
 void TestByteCopy::raisedErrors()
@@ -226,6 +243,7 @@ void TestByteCopy::raisedErrors()
     FakeHost host;
     setUp(host, pattern(100), start, end);
     if (dst.startsWith('/')) host.field(Field::DestFile) = dst;
+    if (QByteArray(QTest::currentDataTag()).startsWith("device source")) host.field(Field::SrcFile) = "/dev/zero";
     try {
         ByteCopy(host).run();
         QFAIL("no error");
@@ -401,6 +419,126 @@ void TestByteCopy::runningFlag()
     copy.run();
     QVERIFY(host.runningDuringPump);
     QVERIFY(!copy.running());
+}
+
+namespace {
+
+enum class Kind { RegularFile, DevZero, DevNull };
+
+QString nameOf(Kind kind, const QString& regular)
+{
+    switch (kind) {
+    case Kind::RegularFile: return regular;
+    case Kind::DevZero: return QStringLiteral("/dev/zero");
+    case Kind::DevNull: return QStringLiteral("/dev/null");
+    }
+    qFatal("no such kind of file");
+}
+
+}  // namespace
+
+void TestByteCopy::closeDuringCopy_data()
+{
+    // A close asked for during the second pass's events.
+    QTest::addColumn<Kind>("source");
+    QTest::addColumn<Kind>("destination");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("title");
+    // Files end by themselves: the copy runs to its end, as before.
+    QTest::newRow("regular files run to the end") << Kind::RegularFile << Kind::RegularFile << "10000" << qint64(10000)
+                                                  << "Succeeded.";
+    // A device may never end: the close ends it after the pass.
+    QTest::newRow("endless device source") << Kind::DevZero << Kind::RegularFile << "9223372036854775807"
+                                           << qint64(4096) << "Partial success.";
+    QTest::newRow("device destination") << Kind::RegularFile << Kind::DevNull << "10000" << qint64(4096)
+                                        << "Partial success.";
+    QTest::newRow("device to device") << Kind::DevZero << Kind::DevNull << "9223372036854775807" << qint64(4096)
+                                      << "Partial success.";
+}
+
+void TestByteCopy::closeDuringCopy()
+{
+    QFETCH(Kind, source);
+    QFETCH(Kind, destination);
+    QFETCH(QString, end);
+    QFETCH(qint64, count);
+    QFETCH(QString, title);
+
+    FakeHost host;
+    setUp(host, pattern(10000), "0", end);
+    host.field(Field::SrcFile) = nameOf(source, path("src"));
+    host.field(Field::DestFile) = nameOf(destination, path("dst"));
+    host.onPump = [](FakeHost& h, int pump) {
+        if (pump == 2) h.closing = true;
+    };
+    ByteCopy(host).run();
+
+    QCOMPARE(host.reports.size(), 1);
+    QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(count));
+    QCOMPARE(host.reports[0].title, title);
+    if (destination == Kind::RegularFile) QCOMPARE(QFileInfo(path("dst")).size(), count);
+}
+
+void TestByteCopy::stalledTransferKeepsWindowLive_data()
+{
+    QTest::addColumn<bool>("stallOnWrite");  // else a read that never gets data
+    QTest::newRow("FIFO whose reader never reads") << true;
+    QTest::newRow("terminal nobody types into") << false;
+}
+
+void TestByteCopy::stalledTransferKeepsWindowLive()
+{
+    QFETCH(bool, stallOnWrite);
+    FakeHost host;
+    setUp(host, pattern(10), "0", "9223372036854775807");
+    std::unique_ptr<StalledFifo> fifo;
+    std::unique_ptr<SilentTerminal> terminal;
+    qint64 expected = 0;
+    if (stallOnWrite) {
+        fifo = std::make_unique<StalledFifo>(path("fifo"));
+        host.field(Field::SrcFile) = "/dev/zero";
+        host.field(Field::DestFile) = path("fifo");
+        expected = fifo->capacity();
+    } else {
+        terminal = std::make_unique<SilentTerminal>();
+        host.field(Field::SrcFile) = terminal->device();
+    }
+    // Once the transfer waits, events keep running between its slices; the
+    // tenth pump beyond the passes asks to close.
+    int passes = 0;
+    host.onPump = [&](FakeHost& h, int pump) {
+        passes = int(h.bars.size());
+        if (pump - passes >= 10) h.closing = true;
+    };
+    ByteCopy(host).run();
+
+    QVERIFY2(host.pumps - passes >= 10, "no events ran while the transfer waited");
+    QCOMPARE(host.reports.size(), 1);
+    QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(expected));
+    QCOMPARE(host.reports[0].title, QString("Partial success."));
+}
+
+void TestByteCopy::readerLeavesFailsTheWrite()
+{
+    // As the program has it: a write into a pipe without reader fails.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    FakeHost host;
+    setUp(host, pattern(10), "0", "1000000");
+    host.field(Field::SrcFile) = "/dev/zero";
+    host.field(Field::DestFile) = path("fifo");
+    {
+        LeavingReader reader(path("fifo"), 1000);
+        try {
+            ByteCopy(host).run();
+            QFAIL("no error");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.code(), EPIPE);
+            QCOMPARE(QString::fromUtf8(e.what()), QString("I/O error %1").arg(EPIPE));
+        }
+    }
+    std::signal(SIGPIPE, previous);
+    QVERIFY(host.reports.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestByteCopy)

@@ -38,6 +38,10 @@ private slots:
     void injectedShortTransfer();
     void failedCloseStillReleasesDescriptor();
     void identityFollowsLinks();
+    void blockCountsOutsideTheChunkRaise_data();
+    void blockCountsOutsideTheChunkRaise();
+    void streamsTakeOnlyPositionZero();
+    void pipeTransfersWaitInSlices();
 
 private:
     QString path(const QString& name) const { return dir_->filePath(name); }
@@ -69,6 +73,8 @@ void TestRawFile::openExistingFailures_data()
     QTest::newRow("a folder") << "folder" << EISDIR;
     QTest::newRow("empty name") << "" << ENOENT;
     QTest::newRow("component too long") << QString(300, 'n') << ENAMETOOLONG;
+    // The system would take "plain", which exists.
+    QTest::newRow("NUL in the name") << QString("plain") + QChar(0) + ".bak" << EINVAL;
 }
 
 void TestRawFile::openExistingFailures()
@@ -93,12 +99,14 @@ void TestRawFile::createFailures_data()
     QTest::newRow("a folder") << "folder" << EISDIR;
     QTest::newRow("empty name") << "" << ENOENT;
     QTest::newRow("fifo without reader") << "fifo" << ENXIO;
+    QTest::newRow("NUL in the name") << QString("plain") + QChar(0) + ".bak" << EINVAL;
 }
 
 void TestRawFile::createFailures()
 {
     QFETCH(QString, name);
     QFETCH(int, code);
+    writeFile(path("plain"), "keep me");
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
     QCOMPARE(mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
 
@@ -107,6 +115,7 @@ void TestRawFile::createFailures()
     f.create();
     QCOMPARE(TakeIOCode(), code);
     QVERIFY(!f.isOpen());
+    QCOMPARE(readFile(path("plain")), QByteArray("keep me"));
 }
 
 void TestRawFile::readOnlyFileOpensForReading()
@@ -382,6 +391,103 @@ void TestRawFile::identityFollowsLinks()
     QVERIFY(RawFile::identityOf(path("soft").toStdString(), other) && other == id);
     QVERIFY(RawFile::identityOf(path("b").toStdString(), other) && !(other == id));
     QVERIFY(!RawFile::identityOf(path("missing").toStdString(), other));
+    QVERIFY(!RawFile::identityOf((path("a") + QChar(0) + "x").toStdString(), other));
+}
+
+void TestRawFile::blockCountsOutsideTheChunkRaise_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::newRow("-1") << qint64(-1);
+    QTest::newRow("one past the chunk") << qint64(RawFile::kMaxBlock + 1);
+    QTest::newRow("lowest") << std::numeric_limits<qint64>::min();
+}
+
+void TestRawFile::blockCountsOutsideTheChunkRaise()
+{
+    // Checked in every build: such a count must never reach the system.
+    QFETCH(qint64, count);
+    writeFile(path("src"), pattern(5000));
+    RawFile src, dst;
+    src.bind(path("src").toStdString());
+    src.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    dst.bind(path("dst").toStdString());
+    dst.create();
+    QCOMPARE(TakeIOCode(), 0);
+    char buf[RawFile::kMaxBlock * 3] = {};
+    for (bool reading : {true, false}) {
+        try {
+            reading ? src.readBlock(buf, count) : dst.writeBlock(buf, count);
+            QFAIL("no error");
+        } catch (const EInOutError& e) {
+            QCOMPARE(e.code(), EINVAL);
+        }
+    }
+    dst.close();
+    QCOMPARE(QFileInfo(path("dst")).size(), 0);
+}
+
+void TestRawFile::streamsTakeOnlyPositionZero()
+{
+    StalledFifo fifo(path("fifo"));
+    RawFile f;
+    f.bind(path("fifo").toStdString());
+    f.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    QVERIFY(!f.isRegular());
+    f.position(0);  // where it stands
+    try {
+        f.position(5);
+        QFAIL("no error");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.code(), ESPIPE);
+    }
+}
+
+namespace {
+// Gives up after a number of slices, counting them.
+struct CountedWait : RawFile::TransferWait {
+    int slices = 0;
+    int giveUpAfter = 3;
+    bool keepWaiting() override { return ++slices < giveUpAfter; }
+};
+}  // namespace
+
+void TestRawFile::pipeTransfersWaitInSlices()
+{
+    StalledFifo fifo(path("fifo"));
+    RawFile w;
+    w.bind(path("fifo").toStdString());
+    w.create();
+    QCOMPARE(TakeIOCode(), 0);
+    QVERIFY(!w.isRegular());
+
+    const QByteArray chunk = pattern(RawFile::kMaxBlock);
+    CountedWait wait;
+    qint64 written = 0;
+    while (wait.slices == 0) written += w.writeBlock(chunk.constData(), chunk.size(), &wait);
+    // Full: the last write gave up after its slices with what it had put in.
+    QCOMPARE(wait.slices, 3);
+    QCOMPARE(written, fifo.capacity());
+    // Without a wait a full pipe is an error, never a hang.
+    QVERIFY_THROWS_EXCEPTION(EInOutError, w.writeBlock(chunk.constData(), chunk.size()));
+
+    SilentTerminal terminal;
+    RawFile r;
+    r.bind(terminal.device().toStdString());
+    r.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    char buf[16];
+    CountedWait readWait;
+    QCOMPARE(r.readBlock(buf, sizeof buf, &readWait), 0);
+    QCOMPARE(readWait.slices, 3);
+
+    writeFile(path("regular"), "abc");
+    RawFile plain;
+    plain.bind(path("regular").toStdString());
+    plain.openExisting();
+    QCOMPARE(TakeIOCode(), 0);
+    QVERIFY(plain.isRegular());
 }
 
 QTEST_GUILESS_MAIN(TestRawFile)

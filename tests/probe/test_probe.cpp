@@ -75,6 +75,9 @@ void TestProbe::probeFile_data()
     // ...and a name the system refuses is reported whole.
     QTest::newRow("300-character file name") << QString(300, u'n') << Make::Nothing << 0LL << -1 << false
                                              << kEndBefore << ENAMETOOLONG;
+    // The system would cut the name at the NUL and probe sub/x.bin, which exists.
+    QTest::newRow("NUL in the name") << QString("sub/x.bin") + QChar(0) + ".bak" << Make::Nothing << 0LL << -1
+                                     << false << kEndBefore << EINVAL;
 }
 
 void TestProbe::probeFile()

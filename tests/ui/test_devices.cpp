@@ -1,0 +1,199 @@
+// The main window with names and files that are not plain files: a name
+// holding a NUL, a pipe whose reader leaves, a pipe or terminal that never
+// moves, an endless device. Nothing may freeze, kill the program or reach a
+// file other than the one named.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+
+#include "tests/copy/support.h"
+#include "ui/startup.h"
+#include "ui/unit2.h"
+#include "windowfixture.h"
+
+namespace {
+
+const QString kNul = QString(QChar(0));
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+enum class Stall { FifoNeverRead, SilentTerminal };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Stall)
+
+class TestDevices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void nulInNames_data();
+    void nulInNames();
+    void readerThatLeaves();
+    void stalledTransfer_data();
+    void stalledTransfer();
+    void closeEndsEndlessDeviceCopy();
+};
+
+void TestDevices::initTestCase()
+{
+    // The program's own start-up: among others, SIGPIPE is ignored.
+    setUpApplication();
+    struct sigaction current {};
+    QCOMPARE(sigaction(SIGPIPE, nullptr, &current), 0);
+    QVERIFY(current.sa_handler == SIG_IGN);
+}
+
+void TestDevices::nulInNames_data()
+{
+    // A name pasted or restored with a NUL in it: the system would take only
+    // what comes before, "victim.txt", an existing file.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("destination") << "eDestFile" << "report Problem. | Could not open destination file.";
+    QTest::newRow("source") << "eSrcFile" << "report Problem. | Could not open source file.";
+    QTest::newRow("probe") << "probe" << QString("report Problem. | Error #%1 accessing %2.").arg(EINVAL);
+}
+
+void TestDevices::nulInNames()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    Files files;
+    QVERIFY(files.make(5000));
+    const QString victim = files.dir.filePath("victim.txt");
+    support::writeFile(victim, "keep me");
+    const QString odd = victim + kNul + ".bak";
+
+    Window w;
+    QVERIFY(w.open());
+    w.fill(field == "eSrcFile" || field == "probe" ? odd : files.source,
+           field == "eDestFile" ? odd : files.destination, "0", "100");
+    w.platform.log.clear();
+    if (field == "probe") {
+        w.control("eSrcFile")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.control("eSrcFile"), Qt::Key_Tab);
+        QCOMPARE(w.platform.log, QStringList({"eSrcFileExit", expected.arg(odd)}));
+        QCOMPARE(w.text("spe2"), QString("100"));
+    } else {
+        QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+        QCOMPARE(w.platform.log, QStringList({"sbtOKClick", expected}));
+    }
+    QCOMPARE(readFile(victim), QByteArray("keep me"));
+    QVERIFY(!QFile::exists(files.destination));
+}
+
+void TestDevices::readerThatLeaves()
+{
+    // The reader takes 1000 bytes and goes; the next write meets no reader.
+    Files files;
+    const QString fifo = files.dir.filePath("fifo");
+    Window w;
+    QVERIFY(w.open());
+    w.fill("/dev/zero", fifo, "0", "10000000");
+    {
+        support::LeavingReader reader(fifo, 1000);
+        w.platform.log.clear();
+        QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+        QCOMPARE(w.platform.log, QStringList({"sbtOKClick", QString("error I/O error %1.").arg(EPIPE)}));
+    }
+    // The program goes on: names are saved on close.
+    w.form.close();
+    QCOMPARE(w.platform.log.mid(2), QStringList({"FormClose", "quit"}));
+    QVERIFY(readFile(w.own.ini).contains("ToName=" + fifo.toUtf8()));
+}
+
+void TestDevices::stalledTransfer_data()
+{
+    QTest::addColumn<Stall>("stall");
+    QTest::newRow("FIFO whose reader never reads") << Stall::FifoNeverRead;
+    QTest::newRow("terminal nobody types into") << Stall::SilentTerminal;
+}
+
+void TestDevices::stalledTransfer()
+{
+    QFETCH(Stall, stall);
+    Files files;
+    std::unique_ptr<support::StalledFifo> fifo;
+    std::unique_ptr<support::SilentTerminal> terminal;
+    qint64 expected = 0;
+    Window w;
+    QVERIFY(w.open());
+    if (stall == Stall::FifoNeverRead) {
+        fifo = std::make_unique<support::StalledFifo>(files.dir.filePath("fifo"));
+        w.fill("/dev/zero", files.dir.filePath("fifo"), "0", "9223372036854775807");
+        expected = fifo->capacity();
+    } else {
+        terminal = std::make_unique<support::SilentTerminal>();
+        w.fill(terminal->device(), files.destination, "0", "9223372036854775807");
+    }
+
+    // While the transfer waits: a repaint, then About opens (and is closed
+    // with its OK), then the window is closed.
+    auto* bar = w.control<QProgressBar>("pBar");
+    PaintCounter painted(bar);
+    int paintsDuringWait = -1;
+    bool aboutShown = false;
+    QTimer::singleShot(300, &w.form, [&] {
+        painted.paints = 0;
+        bar->update();
+        QTimer::singleShot(100, &w.form, [&] { paintsDuringWait = painted.paints; });
+        QTimer::singleShot(200, &w.form, [&] {
+            QTimer::singleShot(100, [&] {
+                aboutShown = frmAbout && frmAbout->isVisible();
+                if (frmAbout) frmAbout->sbtOK->click();
+            });
+            QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
+            QTimer::singleShot(100, &w.form, [&] { w.form.close(); });
+        });
+    });
+    w.platform.log.clear();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    qInfo("the copy ended %lld ms after OK", static_cast<long long>(clock.elapsed()));
+
+    QVERIFY2(paintsDuringWait > 0, "the window did not repaint while the transfer waited");
+    QVERIFY2(aboutShown, "the About window did not open while the transfer waited");
+    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtAboutClick", "FormClose",
+                                          QString("report Partial success. | %1 bytes have been written.")
+                                              .arg(expected),
+                                          "quit"}));
+    QVERIFY(!w.form.isVisible());
+}
+
+void TestDevices::closeEndsEndlessDeviceCopy()
+{
+    // /dev/zero into /dev/null never ends by itself; Cancel ends it.
+    Window w;
+    QVERIFY(w.open());
+    w.fill("/dev/zero", "/dev/null", "0", "9223372036854775807");
+    w.platform.log.clear();
+    QTimer::singleShot(200, &w.form, [&] { QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton); });
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+
+    QCOMPARE(w.platform.log.size(), 5);
+    QCOMPARE(w.platform.log.mid(0, 3), QStringList({"sbtOKClick", "sbtCancelClick", "FormClose"}));
+    QVERIFY2(w.platform.log[3].startsWith("report Partial success. | "), qPrintable(w.platform.log[3]));
+    QCOMPARE(w.platform.log[4], QString("quit"));
+}
+
+QTEST_MAIN(TestDevices)
+#include "test_devices.moc"
