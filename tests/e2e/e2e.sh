@@ -67,9 +67,7 @@ dest="$work/piece.bin"
 
 # Starts the private copy and waits for its window; sets pid and main.
 start_program() {
-    # In a sanitizer build: libxkbcommon-x11 hands strndup a keymap name that is
-    # not NUL-terminated, which strict string checks take for an overflow.
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" "$work/bytesnip" >>"$work/out.log" 2>&1 &
+    "$work/bytesnip" >>"$work/out.log" 2>&1 &
     pid=$!
     main=$(window_named '^Byte Snip$')
     xdotool windowfocus --sync "$main"
