@@ -15,8 +15,10 @@ unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 pid=
 xvfb=
+helpers=()
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ ${#helpers[@]} -gt 0 ] && kill "${helpers[@]}" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -87,6 +89,26 @@ copy_and_check() {
     done
 }
 
+# Waits until no visible window is titled $1.
+window_gone() {
+    local deadline=$((SECONDS + 10))
+    while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the window '$1' did not go away"
+        sleep 0.05
+    done
+}
+
+# Types the four fields, from the source field (which has the focus at start).
+fill_fields() {
+    xdotool type --delay 5 "$1"
+    xdotool key Tab
+    xdotool type --delay 5 "$2"
+    xdotool key Tab
+    xdotool type --delay 5 "$3"
+    xdotool key Tab
+    xdotool type --delay 5 "$4"
+}
+
 # Cancel, and the program ends.
 cancel_and_wait() {
     click_client 208 196   # Cancel
@@ -149,4 +171,50 @@ xdotool key Tab Tab
 xdotool type --delay 5 "4000"
 copy_and_check 'cmp <(tail -c +4001 "$work/source.bin") "$dest" || fail "the second run did not copy bytes 4000 to the end of the remembered source into the remembered destination"'
 cancel_and_wait
-echo "PASS: copies through the window with the probed end, About window shown and closed, names kept from one run to the next, program closed"
+
+# A pipe whose reader never reads: the copy fills it and waits, the window
+# stays live (About opens and closes), and Cancel ends the copy as a partial
+# success and then the program.
+mkfifo "$work/stalled"
+sleep 600 <>"$work/stalled" >/dev/null 2>&1 &
+helpers+=($!)
+start_program
+fill_fields /dev/zero "$work/stalled" 0 9223372036854775807
+click_client 296 196   # OK
+sleep 0.5
+click_client 19 197    # About, while the copy waits
+window_named '^Program information$' 10 >/dev/null
+xdotool key o
+window_gone '^Program information$'
+click_client 208 196   # Cancel
+box=$(window_named '^Partial success\.$' 10)
+xdotool windowfocus --sync "$box" key Return
+deadline=$((SECONDS + 10))
+while kill -0 "$pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Cancel during a stalled copy"
+    sleep 0.05
+done
+wait "$pid" || fail "the program ended with status $? after a stalled copy"
+pid=
+
+# A reader that takes 1000 bytes and leaves: the write fails with the error
+# report, and the program lives on.
+mkfifo "$work/leaving"
+head -c 1000 "$work/leaving" >/dev/null 2>&1 &
+helpers+=($!)
+start_program
+fill_fields /dev/zero "$work/leaving" 0 100000000
+click_client 296 196   # OK
+deadline=$((SECONDS + 20))
+report=
+while [ -z "$report" ]; do
+    report=$(xdotool search --onlyvisible --name '^Byte Snip$' 2>/dev/null | grep -vx "$main" | head -n 1 || true)
+    kill -0 "$pid" 2>/dev/null || fail "the program died when the pipe's reader left"
+    [ "$SECONDS" -lt "$deadline" ] || fail "no error report when the pipe's reader left"
+    sleep 0.05
+done
+xdotool windowfocus --sync "$report" key Return
+cancel_and_wait
+grep -qxF "ToName=$work/leaving" "$ini" || fail "the names were not saved after the pipe failed"
+
+echo "PASS: copies through the window with the probed end, About window shown and closed, names kept from one run to the next, program closed; a stalled pipe keeps the window live and Cancel ends it; a pipe whose reader leaves is reported"
