@@ -11,6 +11,16 @@
 using namespace support;
 using Op = rawfault::Op;
 
+namespace {
+// Binds and opens as an existing file, or creates; the pending code comes back.
+int openFile(RawFile& f, const QString& name, bool create = false)
+{
+    f.bind(name.toStdString());
+    create ? f.create() : f.openExisting();
+    return TakeIOCode();
+}
+}  // namespace
+
 class TestRawFile : public QObject {
     Q_OBJECT
 private slots:
@@ -408,12 +418,8 @@ void TestRawFile::blockCountsOutsideTheChunkRaise()
     QFETCH(qint64, count);
     writeFile(path("src"), pattern(5000));
     RawFile src, dst;
-    src.bind(path("src").toStdString());
-    src.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
-    dst.bind(path("dst").toStdString());
-    dst.create();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(openFile(src, path("src")), 0);
+    QCOMPARE(openFile(dst, path("dst"), true), 0);
     char buf[RawFile::kMaxBlock * 3] = {};
     for (bool reading : {true, false}) {
         try {
@@ -431,9 +437,7 @@ void TestRawFile::streamsTakeOnlyPositionZero()
 {
     StalledFifo fifo(path("fifo"));
     RawFile f;
-    f.bind(path("fifo").toStdString());
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(openFile(f, path("fifo")), 0);
     QVERIFY(!f.isRegular());
     f.position(0);  // where it stands
     try {
@@ -457,9 +461,7 @@ void TestRawFile::pipeTransfersWaitInSlices()
 {
     StalledFifo fifo(path("fifo"));
     RawFile w;
-    w.bind(path("fifo").toStdString());
-    w.create();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(openFile(w, path("fifo"), true), 0);
     QVERIFY(!w.isRegular());
 
     const QByteArray chunk = pattern(RawFile::kMaxBlock);
@@ -474,9 +476,7 @@ void TestRawFile::pipeTransfersWaitInSlices()
 
     SilentTerminal terminal;
     RawFile r;
-    r.bind(terminal.device().toStdString());
-    r.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(openFile(r, terminal.device()), 0);
     char buf[16];
     CountedWait readWait;
     QCOMPARE(r.readBlock(buf, sizeof buf, &readWait), 0);
@@ -484,9 +484,7 @@ void TestRawFile::pipeTransfersWaitInSlices()
 
     writeFile(path("regular"), "abc");
     RawFile plain;
-    plain.bind(path("regular").toStdString());
-    plain.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(openFile(plain, path("regular")), 0);
     QVERIFY(plain.isRegular());
 }
 

@@ -55,6 +55,15 @@ window_named() {
     done
 }
 
+# Waits until no visible window is titled $1.
+window_gone() {
+    local deadline=$((SECONDS + 10))
+    while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the window '$1' did not go away"
+        sleep 0.05
+    done
+}
+
 # Clicks at a point given in the main window's client coordinates.
 click_client() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -82,20 +91,7 @@ copy_and_check() {
     box=$(window_named '^Succeeded\.$')
     eval "$1"
     xdotool windowfocus --sync "$box" key Return
-    local deadline=$((SECONDS + 10))
-    while xdotool search --onlyvisible --name '^Succeeded\.$' >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the report did not go away"
-        sleep 0.05
-    done
-}
-
-# Waits until no visible window is titled $1.
-window_gone() {
-    local deadline=$((SECONDS + 10))
-    while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the window '$1' did not go away"
-        sleep 0.05
-    done
+    window_gone '^Succeeded\.$'
 }
 
 # Types the four fields, from the source field (which has the focus at start).
@@ -152,11 +148,7 @@ for want in '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0' \
     grep -qF "$want" <<<"$props" || fail "the About window lacks: $want"
 done
 xdotool key o
-deadline=$((SECONDS + 10))
-while xdotool search --onlyvisible --name '^Program information$' >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "O did not close the About window"
-    sleep 0.05
-done
+window_gone '^Program information$'
 
 cancel_and_wait
 
