@@ -5,19 +5,28 @@
 #include <dlfcn.h>
 #include <poll.h>
 
+// Why a copy's event pumps skip one system call, and why that is safe.
+//
 // Qt runs the main thread's events on GLib's default main context (unless
-// QT_NO_GLIB is set). processEvents() is one iteration of it: every event
-// source is prepared and checked, the file descriptors of all sources are
-// polled with a zero timeout, and the sources that are ready run. Qt keeps
-// what its sources wait for in memory (posted events, window-system events,
-// timers; X11 events are read by a thread of their own), so during a copy the
-// only descriptor polled is GLib's wake-up, which ends a waiting poll and
-// carries no event of its own. When it is the whole set and the poll must not
-// wait, asking the system cannot find anything to run, yet on a machine with
-// slow system calls the question costs a quarter of a copy pass. So, while a
-// SkipIdleWakeUpPoll lives, such a poll answers "nothing ready" itself. Every
-// other poll, one that watches a socket notifier or one that waits, goes to
-// the system.
+// QT_NO_GLIB is set), and processEvents() is one iteration of it: every event
+// source is prepared and checked, the descriptors of all sources are polled
+// with a zero timeout, and the ready sources run. Qt keeps what its sources
+// wait for in memory (posted events, window-system events, timers; X11 and
+// D-Bus are read by threads of their own), so between two chunks of a copy
+// the poll set is GLib's own wake-up descriptor alone, which carries no event.
+// Such a poll cannot find anything to run, yet it costs a fifth of a copy pass
+// (measured on a bare X server and in a D-Bus session with accessibility on:
+// the set is the same in both). So, while a guard lives, a zero-timeout poll
+// of just that descriptor answers "nothing ready" itself; any poll that waits
+// or watches anything else goes to the system.
+//
+// The wake-up descriptor has no public name: at the first lone poll of each
+// guard's life we wake the context and see whether that descriptor becomes
+// readable (the poll that follows takes the wake-up back, as GLib always
+// does). Nothing is kept from one guard to the next, so a descriptor number
+// reused by something else is never mistaken for it. The guard puts GLib's
+// poll function back only if ours is still the one installed; whoever
+// replaced it keeps theirs, and ours, if still called, just polls.
 
 namespace {
 
@@ -62,16 +71,19 @@ const GLib& glib()
     return found;
 }
 
-GPollFunc systemPoll = nullptr;  // the poll GLib used before the pump
-int wakeUpFd = -1;               // GLib's wake-up descriptor, once recognised
-int recognitionsLeft = 8;
+// A lone descriptor that a wake-up does not make readable is something else;
+// after a few such, this guard stops asking.
+constexpr int kRecognitionAttempts = 4;
+
+int guards = 0;                 // guards alive, nested
+GPollFunc systemPoll = nullptr; // the poll GLib used before the outermost guard
+int wakeUpFd = -1;              // recognised in this guard's life
+int attemptsLeft = 0;
 long long skipped = 0;
 
-// A descriptor polled alone is the wake-up if waking the context makes it
-// readable. The poll that follows then finds it readable, and GLib takes the
-// wake-up back as it always does.
 void recognise(int fd)
 {
+    --attemptsLeft;
     pollfd probe{fd, POLLIN, 0};
     if (::poll(&probe, 1, 0) != 0) return;  // readable already: cannot tell this time
     glib().wakeUp(glib().defaultContext());
@@ -80,16 +92,13 @@ void recognise(int fd)
 
 int pollUnlessOnlyWakeUp(GPollFD* fds, unsigned count, int timeout)
 {
-    if (timeout == 0 && count == 1) {
+    if (guards > 0 && timeout == 0 && count == 1) {
         if (fds[0].fd == wakeUpFd) {
             fds[0].revents = 0;
             ++skipped;
             return 0;
         }
-        if (wakeUpFd < 0 && recognitionsLeft > 0) {
-            --recognitionsLeft;
-            recognise(fds[0].fd);
-        }
+        if (wakeUpFd < 0 && attemptsLeft > 0) recognise(fds[0].fd);
     }
     return systemPoll(fds, count, timeout);
 }
@@ -109,15 +118,19 @@ long long SkipIdleWakeUpPoll::skippedPolls()
 SkipIdleWakeUpPoll::SkipIdleWakeUpPoll()
 {
     const GLib& g = glib();
-    if (!g.usable()) return;
-    const GPollFunc previous = g.pollFunc(g.defaultContext());
-    // One inside another finds its own poll installed already.
-    if (previous != pollUnlessOnlyWakeUp) systemPoll = previous;
-    previous_ = reinterpret_cast<void (*)()>(previous);
+    if (!g.usable() || guards++ > 0) return;
+    const GPollFunc current = g.pollFunc(g.defaultContext());
+    // Left installed by an earlier guard that found itself replaced: already ours.
+    if (current != pollUnlessOnlyWakeUp) systemPoll = current;
+    wakeUpFd = -1;
+    attemptsLeft = kRecognitionAttempts;
     g.setPollFunc(g.defaultContext(), pollUnlessOnlyWakeUp);
 }
 
 SkipIdleWakeUpPoll::~SkipIdleWakeUpPoll()
 {
-    if (previous_) glib().setPollFunc(glib().defaultContext(), reinterpret_cast<GPollFunc>(previous_));
+    const GLib& g = glib();
+    if (!g.usable() || --guards > 0) return;
+    wakeUpFd = -1;
+    if (g.pollFunc(g.defaultContext()) == pollUnlessOnlyWakeUp) g.setPollFunc(g.defaultContext(), systemPoll);
 }

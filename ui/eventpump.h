@@ -15,7 +15,4 @@ public:
     static bool available();
     // How many polls so far were answered without the system call.
     static long long skippedPolls();
-
-private:
-    void (*previous_)() = nullptr;  // the poll function to put back
 };

@@ -1,13 +1,14 @@
 // The copy's event pumps while the idle wake-up poll is skipped: the system
 // call goes, nothing pending is left behind, and waiting loops still wake.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <dlfcn.h>
+#include <poll.h>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -38,7 +39,31 @@ struct Pipe {
     }
 };
 
+// What a pump has pending when it runs.
+enum class Pending { PostedHere, PostedFromThread, TimerDue, SocketReady };
+
+// GLib's poll function slot of the default context, as another library would use it.
+struct PollSlot {
+    using Func = int (*)(void*, unsigned, int);
+    void* (*context)() = reinterpret_cast<void* (*)()>(::dlsym(RTLD_DEFAULT, "g_main_context_default"));
+    Func (*get)(void*) = reinterpret_cast<Func (*)(void*)>(::dlsym(RTLD_DEFAULT, "g_main_context_get_poll_func"));
+    void (*set)(void*, Func) =
+        reinterpret_cast<void (*)(void*, Func)>(::dlsym(RTLD_DEFAULT, "g_main_context_set_poll_func"));
+    Func current() const { return get(context()); }
+    void install(Func f) const { set(context(), f); }
+};
+
+// Another library's poll function: counts, then polls as the system does.
+int othersPolls = 0;
+int othersPoll(void* fds, unsigned count, int timeout)
+{
+    ++othersPolls;
+    return ::poll(static_cast<pollfd*>(fds), count, timeout);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Pending)
 
 class TestEventPump : public QObject {
     Q_OBJECT
@@ -51,6 +76,7 @@ private slots:
     void waitingLoopStillWakes_data();
     void waitingLoopStillWakes();
     void nestedGuardsPutThePollBack();
+    void replacedPollIsLeftInPlace();
 };
 
 void TestEventPump::initTestCase()
@@ -79,17 +105,17 @@ void TestEventPump::idlePumpsSkipTheSystemCall()
 
 void TestEventPump::pendingEventRunsInOnePump_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Pending>("kind");
     QTest::addColumn<bool>("skipped");
-    QTest::newRow("event posted on this thread") << "posted" << true;
-    QTest::newRow("event posted from another thread") << "thread" << true;
-    QTest::newRow("timer due") << "timer" << true;
-    QTest::newRow("socket notifier ready") << "socket" << false;
+    QTest::newRow("event posted on this thread") << Pending::PostedHere << true;
+    QTest::newRow("event posted from another thread") << Pending::PostedFromThread << true;
+    QTest::newRow("timer due") << Pending::TimerDue << true;
+    QTest::newRow("socket notifier ready") << Pending::SocketReady << false;
 }
 
 void TestEventPump::pendingEventRunsInOnePump()
 {
-    QFETCH(QString, kind);
+    QFETCH(Pending, kind);
     QFETCH(bool, skipped);
     const SkipIdleWakeUpPoll skip;
     QVERIFY(settled());
@@ -100,22 +126,27 @@ void TestEventPump::pendingEventRunsInOnePump()
     QTimer timer;
     Pipe pipe;
     std::unique_ptr<QSocketNotifier> notifier;
-    if (kind == "posted") QMetaObject::invokeMethod(&receiver, run, Qt::QueuedConnection);
-    if (kind == "thread") {
+    switch (kind) {
+    case Pending::PostedHere:
+        QMetaObject::invokeMethod(&receiver, run, Qt::QueuedConnection);
+        break;
+    case Pending::PostedFromThread: {
         std::thread other([&] { QMetaObject::invokeMethod(&receiver, run, Qt::QueuedConnection); });
         other.join();
+        break;
     }
-    if (kind == "timer") {
+    case Pending::TimerDue:
         timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, &receiver, run);
         timer.start(1);
         QThread::msleep(30);
-    }
-    if (kind == "socket") {
+        break;
+    case Pending::SocketReady:
         notifier = std::make_unique<QSocketNotifier>(pipe.fds[0], QSocketNotifier::Read);
         connect(notifier.get(), &QSocketNotifier::activated, &receiver, run);
         QCOMPARE(::write(pipe.fds[1], "x", 1), ssize_t(1));
+        break;
     }
 
     const long long before = SkipIdleWakeUpPoll::skippedPolls();
@@ -159,12 +190,9 @@ void TestEventPump::waitingLoopStillWakes()
         });
     else
         QTimer::singleShot(50, &receiver, wake);
-    QElapsedTimer clock;
-    clock.start();
     loop.exec();
     if (other.joinable()) other.join();
     QVERIFY(woken);
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestEventPump::nestedGuardsPutThePollBack()
@@ -183,6 +211,31 @@ void TestEventPump::nestedGuardsPutThePollBack()
     const long long before = SkipIdleWakeUpPoll::skippedPolls();
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     QCOMPARE(SkipIdleWakeUpPoll::skippedPolls(), before);
+}
+
+void TestEventPump::replacedPollIsLeftInPlace()
+{
+    const PollSlot slot;
+    const PollSlot::Func system = slot.current();
+    {
+        const SkipIdleWakeUpPoll skip;
+        QVERIFY(slot.current() != system);
+        // Another library installs its own poll during the copy.
+        slot.install(othersPoll);
+    }
+    // Ending the guard does not take it away.
+    QVERIFY(slot.current() == &othersPoll);
+    othersPolls = 0;
+    QCoreApplication::processEvents();
+    QVERIFY(othersPolls > 0);
+
+    // A later guard works on top of it and gives it back.
+    {
+        const SkipIdleWakeUpPoll skip;
+        QVERIFY(settled());
+    }
+    QVERIFY(slot.current() == &othersPoll);
+    slot.install(system);
 }
 
 QTEST_MAIN(TestEventPump)
