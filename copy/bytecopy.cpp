@@ -78,8 +78,7 @@ void ByteCopy::run()
 
     OpenFiles files;
     files.src.bind(host_.fieldText(Field::SrcFile));
-    files.src.openExisting();
-    if (TakeIOCode() != 0) {
+    if (files.src.openExisting() != 0) {
         host_.report("Could not open source file.", "Problem.", Kind::Plain);
         return;
     }
@@ -92,8 +91,7 @@ void ByteCopy::run()
         return;
     }
     files.dst.bind(std::move(destName));
-    files.dst.create();
-    if (TakeIOCode() != 0) {
+    if (files.dst.create() != 0) {
         host_.report("Could not open destination file.", "Problem.", Kind::Plain);
         return;
     }
@@ -118,14 +116,14 @@ void ByteCopy::run()
     const bool mayNeverEnd = !files.src.isRegular() || !files.dst.isRegular();
     WindowLiveWait wait(host_);
 
-    alignas(64) unsigned char buffer[kChunk];
+    alignas(64) unsigned char buffer[kChunkSize];
     bool readFailed = false;
     bool shortWrite = false;
     bool stopped = false;
     for (;;) {
         std::int64_t bytesRead;
         try {
-            bytesRead = files.src.readBlock(buffer, remaining < kChunk ? remaining : kChunk, &wait);
+            bytesRead = files.src.readBlock(buffer, remaining < kChunkSize ? remaining : kChunkSize, &wait);
         } catch (const EInOutError&) {
             host_.report("Error reading source file " + host_.fieldText(Field::SrcFile) + " ..", "Error",
                          Kind::Error);

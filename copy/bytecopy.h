@@ -12,8 +12,6 @@
 // both files have been closed; the caller shows them.
 class ByteCopy {
 public:
-    static constexpr std::int64_t kChunk = 2048;
-
     explicit ByteCopy(CopyHost& host) : host_(host) {}
 
     void run();

@@ -9,8 +9,7 @@ void probeSource(CopyHost& host, const std::function<void(const std::string& end
     const std::string name = host.fieldText(CopyHost::Field::SrcFile);
     RawFile file;  // closes quietly when the size query or setEnd throws
     file.bind(name);
-    file.openExisting();
-    if (const int code = TakeIOCode(); code != 0) {
+    if (const int code = file.openExisting(); code != 0) {
         host.report("Error #" + IntToStr(code) + " accessing " + name + ".", "Problem.", CopyHost::ReportKind::Plain);
         return;
     }

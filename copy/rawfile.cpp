@@ -10,8 +10,6 @@
 
 namespace {
 
-thread_local int pendingCode = 0;
-
 rawfault::Hook faultHook = nullptr;
 void* faultContext = nullptr;
 
@@ -78,7 +76,7 @@ int openNonBlocking(const std::string& name, int flags, rawfault::Op op, bool& r
 void checkBlockCount(std::int64_t count)
 {
     // A negative count must never reach the system as a huge unsigned length.
-    if (count < 0 || count > RawFile::kMaxBlock) throw EInOutError(EINVAL);
+    if (count < 0 || count > kChunkSize) throw EInOutError(EINVAL);
 }
 
 bool wouldBlock(int err) noexcept
@@ -105,13 +103,6 @@ void setHook(Hook hook, void* context) noexcept
 }
 }  // namespace rawfault
 
-int TakeIOCode() noexcept
-{
-    const int code = pendingCode;
-    pendingCode = 0;
-    return code;
-}
-
 RawFile::~RawFile() { closeQuietly(); }
 
 void RawFile::bind(std::string name)
@@ -120,21 +111,21 @@ void RawFile::bind(std::string name)
     name_ = std::move(name);
 }
 
-void RawFile::openExisting()
+int RawFile::openExisting()
 {
     closeQuietly();
     // Read only: the source is never written, so a read-only file can be copied.
     fd_ = openNonBlocking(name_, O_RDONLY, rawfault::Op::OpenExisting, regular_);
-    pendingCode = fd_ < 0 ? errno : 0;
+    return fd_ < 0 ? errno : 0;
 }
 
-void RawFile::create()
+int RawFile::create()
 {
     closeQuietly();
     // Write only: with read access too, a FIFO would open with ourselves as
     // its reader and the first write past its buffer would hang.
     fd_ = openNonBlocking(name_, O_WRONLY | O_CREAT | O_TRUNC, rawfault::Op::Create, regular_);
-    pendingCode = fd_ < 0 ? errno : 0;
+    return fd_ < 0 ? errno : 0;
 }
 
 void RawFile::position(std::int64_t offset)

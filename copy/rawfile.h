@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 
+// The most the program moves in one read or write: the copy's chunk.
+inline constexpr std::int64_t kChunkSize = 2048;
+
 // Byte-level file access for the copy and the source probe.
 //
-// Opens never raise: their outcome goes to the pending I/O code, which the
-// caller fetches at once with TakeIOCode() (0 = success, else an errno value).
-// Every later operation raises EInOutError when the system refuses it. There is
+// Opens never raise: they return their outcome (0 = success, else an errno
+// value), which the caller must look at. Every later operation raises
+// EInOutError when the system refuses it. There is
 // no buffering: each read and each write of a regular file is one system call.
 //
 // A pipe or device stays non-blocking once open, so that no transfer can hold
@@ -15,8 +18,6 @@
 // and asks its TransferWait after each one whether to go on.
 class RawFile {
 public:
-    // The largest block the program ever moves in one read or write.
-    static constexpr std::int64_t kMaxBlock = 2048;
     // How long one slice of waiting on a pipe or device may hold the caller.
     static constexpr int kWaitSliceMs = 30;
 
@@ -40,9 +41,9 @@ public:
 
     // Opens an existing file for reading. A folder is refused (EISDIR);
     // a FIFO or device without a peer fails instead of blocking.
-    void openExisting();
+    [[nodiscard]] int openExisting();
     // Creates the file for writing, or empties it when it exists.
-    void create();
+    [[nodiscard]] int create();
 
     bool isOpen() const noexcept { return fd_ >= 0; }
     // A regular file, as opposed to a pipe or device, which may never end or
@@ -53,7 +54,7 @@ public:
     // every kind of file, also on devices that would ignore it. A pipe or
     // terminal, which cannot be positioned, takes 0 as where it stands.
     void position(std::int64_t offset);
-    // Counts from 0 to kMaxBlock; anything else raises EInOutError(EINVAL).
+    // Counts from 0 to kChunkSize; anything else raises EInOutError(EINVAL).
     // A read may transfer less than asked. On a pipe or device a read waits
     // until some data is there, and a write until all of it is taken, each
     // asking `wait` between slices; without one, EAGAIN raises.
@@ -79,9 +80,6 @@ private:
     int fd_ = -1;
     bool regular_ = true;
 };
-
-// The outcome of the last open, reset to 0 by taking it.
-int TakeIOCode() noexcept;
 
 // Test seam: lets a test fail or shorten any single system call of the layer.
 // Costs one predictable branch per call when no hook is set.

@@ -16,8 +16,7 @@ namespace {
 int openFile(RawFile& f, const QString& name, bool create = false)
 {
     f.bind(name.toStdString());
-    create ? f.create() : f.openExisting();
-    return TakeIOCode();
+    return create ? f.create() : f.openExisting();
 }
 }  // namespace
 
@@ -32,7 +31,6 @@ private slots:
     void createFailures_data();
     void createFailures();
     void readOnlyFileOpensForReading();
-    void takeIOCodeResets();
     void createEmptiesExistingFile();
     void positionPastEndReadsNothing();
     void negativePositionRaises();
@@ -96,8 +94,7 @@ void TestRawFile::openExistingFailures()
 
     RawFile f;
     f.bind(name.isEmpty() ? std::string() : path(name).toStdString());
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), code);
+    QCOMPARE(f.openExisting(), code);
     QVERIFY(!f.isOpen());
 }
 
@@ -122,8 +119,7 @@ void TestRawFile::createFailures()
 
     RawFile f;
     f.bind(name.isEmpty() ? std::string() : path(name).toStdString());
-    f.create();
-    QCOMPARE(TakeIOCode(), code);
+    QCOMPARE(f.create(), code);
     QVERIFY(!f.isOpen());
     QCOMPARE(readFile(path("plain")), QByteArray("keep me"));
 }
@@ -139,24 +135,13 @@ void TestRawFile::readOnlyFileOpensForReading()
 
     RawFile f;
     f.bind(path("ro").toStdString());
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.openExisting(), 0);
     char buf[8];
     QCOMPARE(f.readBlock(buf, 8), 3);
 
     RawFile w;
     w.bind(path("ro").toStdString());
-    w.create();
-    QCOMPARE(TakeIOCode(), EACCES);  // permission bits hold for the destination
-}
-
-void TestRawFile::takeIOCodeResets()
-{
-    RawFile f;
-    f.bind(path("missing").toStdString());
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), ENOENT);
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(w.create(), EACCES);  // permission bits hold for the destination
 }
 
 void TestRawFile::createEmptiesExistingFile()
@@ -165,8 +150,7 @@ void TestRawFile::createEmptiesExistingFile()
     {
         RawFile f;
         f.bind(path("dst").toStdString());
-        f.create();
-        QCOMPARE(TakeIOCode(), 0);
+        QCOMPARE(f.create(), 0);
         f.close();
     }
     QCOMPARE(QFileInfo(path("dst")).size(), 0);
@@ -177,8 +161,7 @@ void TestRawFile::positionPastEndReadsNothing()
     writeFile(path("ten"), pattern(10));
     RawFile f;
     f.bind(path("ten").toStdString());
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.openExisting(), 0);
     f.position(20);
     char buf[5];
     QCOMPARE(f.readBlock(buf, 5), 0);
@@ -190,8 +173,7 @@ void TestRawFile::negativePositionRaises()
     writeFile(path("ten"), pattern(10));
     RawFile f;
     f.bind(path("ten").toStdString());
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.openExisting(), 0);
     try {
         f.position(-1);
         QFAIL("no error");
@@ -207,13 +189,11 @@ void TestRawFile::readAndWriteTransferCounts()
     writeFile(path("src"), data);
     RawFile src, dst;
     src.bind(path("src").toStdString());
-    src.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(src.openExisting(), 0);
     dst.bind(path("dst").toStdString());
-    dst.create();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(dst.create(), 0);
 
-    char buf[RawFile::kMaxBlock];
+    char buf[kChunkSize];
     src.position(1000);
     QCOMPARE(src.readBlock(buf, 2048), 2000);  // short at the end: no error
     QCOMPARE(dst.writeBlock(buf, 2000), 2000);
@@ -235,8 +215,7 @@ void TestRawFile::sizeIsSixtyFourBit()
 
     RawFile f;
     f.bind(path("big").toStdString());
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.openExisting(), 0);
     QCOMPARE(f.size(), 3221225472LL);
 }
 
@@ -245,8 +224,7 @@ void TestRawFile::fifoWithoutPeerDoesNotBlock()
     QCOMPARE(mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
     RawFile f;
     f.bind(path("fifo").toStdString());
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.openExisting(), 0);
     char buf[16];
     QCOMPARE(f.readBlock(buf, 16), 0);  // no writer: end of data at once
     QCOMPARE(f.size(), 0);
@@ -265,8 +243,7 @@ void TestRawFile::longNameUsedWhole()
     RawFile f;
     f.bind(name.toStdString());
     QCOMPARE(QString::fromStdString(f.name()), name);
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.openExisting(), 0);
     char buf[8];
     QCOMPARE(f.readBlock(buf, 8), 5);
 }
@@ -316,8 +293,7 @@ void TestRawFile::injectedFailuresRaise()
     writeFile(path("f"), pattern(100));
     RawFile f;
     f.bind(path("f").toStdString());
-    f.create();  // a file open for writing also serves the read test: it fails anyway
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.create(), 0);  // a file open for writing also serves the read test: it fails anyway
 
     FaultScript script([op](Op called, int) { return called == Op(op) ? rawfault::Injection{EIO} : rawfault::Injection{}; });
     char buf[16] = {};
@@ -343,8 +319,7 @@ void TestRawFile::interruptedCallsAreRetried()
     FaultScript script([](Op, int nth) { return nth == 1 ? rawfault::Injection{EINTR} : rawfault::Injection{}; });
     RawFile f;
     f.bind(path("f").toStdString());
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.openExisting(), 0);
     QCOMPARE(script.calls(Op::OpenExisting), 2);
     char buf[100];
     QCOMPARE(f.readBlock(buf, 100), 100);
@@ -352,8 +327,7 @@ void TestRawFile::interruptedCallsAreRetried()
 
     RawFile g;
     g.bind(path("g").toStdString());
-    g.create();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(g.create(), 0);
     QCOMPARE(script.calls(Op::Create), 2);
     QCOMPARE(g.writeBlock(buf, 100), 100);
     QCOMPARE(script.calls(Op::Write), 2);
@@ -363,8 +337,7 @@ void TestRawFile::injectedShortTransfer()
 {
     RawFile f;
     f.bind(path("f").toStdString());
-    f.create();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.create(), 0);
     FaultScript script([](Op, int) { return rawfault::Injection{0, 10}; });
     const QByteArray data = pattern(100);
     QCOMPARE(f.writeBlock(data.constData(), 100), 10);
@@ -376,8 +349,7 @@ void TestRawFile::failedCloseStillReleasesDescriptor()
 {
     RawFile f;
     f.bind(path("f").toStdString());
-    f.create();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.create(), 0);
     {
         FaultScript script([](Op, int) { return rawfault::Injection{EIO}; });
         QVERIFY_THROWS_EXCEPTION(EInOutError, f.close());
@@ -393,8 +365,7 @@ void TestRawFile::identityFollowsLinks()
     QVERIFY(QFile::link(path("a"), path("soft")));
     RawFile f;
     f.bind(path("a").toStdString());
-    f.openExisting();
-    QCOMPARE(TakeIOCode(), 0);
+    QCOMPARE(f.openExisting(), 0);
     const RawFile::Identity id = f.identity();
     RawFile::Identity other;
     QVERIFY(RawFile::identityOf(path("hard").toStdString(), other) && other == id);
@@ -408,7 +379,7 @@ void TestRawFile::blockCountsOutsideTheChunkRaise_data()
 {
     QTest::addColumn<qint64>("count");
     QTest::newRow("-1") << qint64(-1);
-    QTest::newRow("one past the chunk") << qint64(RawFile::kMaxBlock + 1);
+    QTest::newRow("one past the chunk") << qint64(kChunkSize + 1);
     QTest::newRow("lowest") << std::numeric_limits<qint64>::min();
 }
 
@@ -420,7 +391,7 @@ void TestRawFile::blockCountsOutsideTheChunkRaise()
     RawFile src, dst;
     QCOMPARE(openFile(src, path("src")), 0);
     QCOMPARE(openFile(dst, path("dst"), true), 0);
-    char buf[RawFile::kMaxBlock * 3] = {};
+    char buf[kChunkSize * 3] = {};
     for (bool reading : {true, false}) {
         try {
             reading ? src.readBlock(buf, count) : dst.writeBlock(buf, count);
@@ -464,7 +435,7 @@ void TestRawFile::pipeTransfersWaitInSlices()
     QCOMPARE(openFile(w, path("fifo"), true), 0);
     QVERIFY(!w.isRegular());
 
-    const QByteArray chunk = pattern(RawFile::kMaxBlock);
+    const QByteArray chunk = pattern(kChunkSize);
     CountedWait wait;
     qint64 written = 0;
     while (wait.slices == 0) written += w.writeBlock(chunk.constData(), chunk.size(), &wait);
