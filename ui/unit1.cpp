@@ -84,7 +84,11 @@ void TForm1::FormClose()
 
 void TForm1::eSrcFileExit()
 {
-    probeSource(*this, [this](const std::string& endText) { spe2->setText(QString::fromStdString(endText)); });
+    probeSource(*this, [this](const std::string& endText) {
+        spe2->setText(QString::fromStdString(endText));
+        // Moving into the end field selected its old text; typing must replace the new one.
+        fieldEntry_->textReplaced(spe2);
+    });
 }
 
 void TForm1::sbtFileSelectClick()

@@ -102,6 +102,8 @@ private slots:
     void probeThroughTheWindow_data();
     void probeThroughTheWindow();
     void probeDuringCopyChangesTheDivisor();
+    void probedSizeIsSelected_data();
+    void probedSizeIsSelected();
 
     void browse_data();
     void browse();
@@ -202,6 +204,58 @@ void TestSourceField::probeDuringCopyChangesTheDivisor()
     QCOMPARE(bar, QList<int>({50, 40}));
     QCOMPARE(w.text("spe2"), QString("10000"));
     QCOMPARE(readFile(files.destination), files.bytes.left(4096));
+}
+
+// The ways into the end field that leave the source field, and so probe first.
+enum class IntoEndField { ShiftTab, AccessKey, TabChain, ArrowPress };
+Q_DECLARE_METATYPE(IntoEndField)
+
+void TestSourceField::probedSizeIsSelected_data()
+{
+    QTest::addColumn<IntoEndField>("way");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Shift+Tab") << IntoEndField::ShiftTab << "3000";
+    QTest::newRow("Alt+O") << IntoEndField::AccessKey << "3000";
+    QTest::newRow("Tab through every field") << IntoEndField::TabChain << "3000";
+    // The arrow steps when it is released; pressed, it has brought the focus in.
+    QTest::newRow("end field's arrow pressed") << IntoEndField::ArrowPress << "";
+}
+
+// Whatever the probe writes into the field that takes the focus is what its
+// entry selects, so typing a number replaces the probed size whole.
+void TestSourceField::probedSizeIsSelected()
+{
+    QFETCH(IntoEndField, way);
+    QFETCH(QString, typed);
+    Files files;
+    QVERIFY(files.make(5000));
+    Window w;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "0", "123");
+    auto* spe2 = w.control<SpinEdit>("spe2");
+    QWidget* src = w.control("eSrcFile");
+    QVERIFY(src->hasFocus());
+
+    switch (way) {
+    case IntoEndField::ShiftTab: QTest::keyClick(src, Qt::Key_Backtab, Qt::ShiftModifier); break;
+    case IntoEndField::AccessKey: QTest::keyClick(src, Qt::Key_O, Qt::AltModifier); break;
+    case IntoEndField::TabChain:
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
+    case IntoEndField::ArrowPress: QTest::mousePress(spe2->upArrow(), Qt::LeftButton); break;
+    default: QFAIL("no such way into the end field");
+    }
+    QVERIFY(spe2->hasFocus());
+    QCOMPARE(w.ran("eSrcFileExit"), 1);
+    QCOMPARE(spe2->text(), QString("5000"));
+    QCOMPARE(spe2->selectedText(), QString("5000"));
+
+    QTest::keyClicks(spe2, typed);
+    QCOMPARE(spe2->text(), typed.isEmpty() ? QString("5000") : typed);
+    if (way == IntoEndField::ArrowPress) {
+        QTest::mouseRelease(spe2->upArrow(), Qt::LeftButton);
+        QCOMPARE(spe2->text(), QString("5001"));
+    }
 }
 
 // ---- browsing ------------------------------------------------------------------
