@@ -190,7 +190,12 @@ void TForm1::showBar()
 
 void TForm1::setBar(std::int64_t position)
 {
-    if (position >= pBar->minimum() && position <= pBar->maximum()) pBar->setValue(static_cast<int>(position));
+    // Mostly the same value chunk after chunk: nothing to do then.
+    if (position < pBar->minimum() || position > pBar->maximum() || position == pBar->value()) return;
+    pBar->setValue(static_cast<int>(position));
+    // The bar itself skips repainting steps it deems too small to see; the
+    // copy's event step draws every one.
+    pBar->update();
 }
 
 void TForm1::pumpEvents()

@@ -74,6 +74,7 @@ private slots:
     void closeWays();
     void copyThroughTheWindow_data();
     void copyThroughTheWindow();
+    void barShowsTheCopysLastValue();
     void handlerErrorKeepsTheWindow();
     void closeDuringCopy();
     void okDuringCopyIsRefused();
@@ -772,6 +773,34 @@ void TestMainWindow::copyThroughTheWindow()
     QCOMPARE(w.control<QLineEdit>("spe1")->text(), start);
     QCOMPARE(w.control<QLineEdit>("eSrcFile")->text(), files.source);
     QVERIFY(!w.form.copying());
+}
+
+// The bar may not skip a value as too small a step to draw: a copy of
+// 0..6000 from a 5000-byte file sets 34, 68 and 83, and 83 must be on screen
+// once the copy's event step has run.
+void TestMainWindow::barShowsTheCopysLastValue()
+{
+    Files files;
+    QVERIFY(files.make(5000));
+    Window w;
+    QVERIFY(w.open());
+    auto* pBar = w.control<QProgressBar>("pBar");
+    w.fill(files.source, files.destination, "0", "6000");
+    w.platform.log.clear();
+
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+
+    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "report Succeeded. | 5000 bytes have been written."}));
+    QCOMPARE(pBar->value(), 83);
+    // What the window holds on screen, against the same place drawn afresh.
+    const QRect place(pBar->mapTo(&w.form, QPoint(0, 0)), pBar->size());
+    const QImage shown = w.form.screen()
+                             ->grabWindow(w.form.winId(), place.x(), place.y(), place.width(), place.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = w.form.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    QVERIFY(shown == drawn);
 }
 
 void TestMainWindow::handlerErrorKeepsTheWindow()
