@@ -49,6 +49,7 @@ TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEnt
         fieldEntry_->watch(field);
     eSrcFile->setFocus();
     tooltips::setShownFor(this);
+    tooltips::followPointer(this);
     new FileDrop(this, eSrcFile);
 
     connect(sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
