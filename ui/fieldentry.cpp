@@ -14,24 +14,34 @@ void FieldEntry::watch(QLineEdit* field)
     field->installEventFilter(this);
 }
 
+void FieldEntry::textReplaced(QLineEdit* field)
+{
+    if (field == selectedOnEntry_ && field->hasFocus()) field->selectAll();
+}
+
 bool FieldEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::FocusIn) return false;
     auto* field = static_cast<QLineEdit*>(watched);
     const bool first = !entered_;
     entered_ = true;
+    bool select = false;
     switch (static_cast<QFocusEvent*>(event)->reason()) {
     case Qt::ActiveWindowFocusReason:
-        if (first) field->selectAll();
+        // Coming back from another window is no entry: what was selected stays.
+        if (!first) return false;
+        select = true;
         break;
     case Qt::MouseFocusReason:
-        if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) field->selectAll();
+        select = !(QGuiApplication::mouseButtons() & Qt::LeftButton);
         break;
     case Qt::PopupFocusReason:
-        break;
+        return false;
     default:
-        field->selectAll();
+        select = true;
         break;
     }
+    if (select) field->selectAll();
+    selectedOnEntry_ = select ? field : nullptr;
     return false;
 }

@@ -17,9 +17,16 @@ public:
 
     void watch(QLineEdit* field);
 
+    // The field's text has just been replaced by the program (the probe writes
+    // the end field as the focus leaves the source field, which Qt reports
+    // after the next field's entry): if that entry selected the whole text,
+    // the new text is selected in its place.
+    void textReplaced(QLineEdit* field);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool entered_ = false;
+    QLineEdit* selectedOnEntry_ = nullptr;  // the field whose latest entry selected its text
 };

@@ -1,8 +1,34 @@
 #include "ui/tooltips.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QWidget>
 
 namespace tooltips {
+
+namespace {
+
+class PointerFollower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip) return false;
+        auto* under = static_cast<QWidget*>(watched);
+        // The text is the nearest one walking outwards, up to the window.
+        QWidget* owner = under;
+        while (owner->toolTip().isEmpty() && !owner->isWindow() && owner->parentWidget())
+            owner = owner->parentWidget();
+        if (owner->toolTip().isEmpty()) return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), owner->toolTip(), under, QRect(),
+                           owner->toolTipDuration());
+        return true;
+    }
+};
+
+}  // namespace
 
 int TimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                            QStyleHintReturn* returnData) const
@@ -19,6 +45,13 @@ void setShownFor(QWidget* root)
 {
     root->setToolTipDuration(kShownFor);
     for (QWidget* w : root->findChildren<QWidget*>()) w->setToolTipDuration(kShownFor);
+}
+
+void followPointer(QWidget* root)
+{
+    auto* follower = new PointerFollower(root);
+    root->installEventFilter(follower);
+    for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(follower);
 }
 
 }  // namespace tooltips

@@ -23,4 +23,10 @@ public:
 // How long the tooltips of `root` and every widget in it stay up.
 void setShownFor(QWidget* root);
 
+// Each tooltip in `root` belongs to the control under the pointer, even where
+// the text comes from a container: moving on to another control that shows
+// the same text keeps the tooltip up (Qt would drop it, taking the same
+// container's same text for no change while leaving the first control hides it).
+void followPointer(QWidget* root);
+
 }  // namespace tooltips

@@ -49,6 +49,7 @@ TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEnt
         fieldEntry_->watch(field);
     eSrcFile->setFocus();
     tooltips::setShownFor(this);
+    tooltips::followPointer(this);
     new FileDrop(this, eSrcFile);
 
     connect(sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
@@ -84,7 +85,11 @@ void TForm1::FormClose()
 
 void TForm1::eSrcFileExit()
 {
-    probeSource(*this, [this](const std::string& endText) { spe2->setText(QString::fromStdString(endText)); });
+    probeSource(*this, [this](const std::string& endText) {
+        spe2->setText(QString::fromStdString(endText));
+        // Moving into the end field selected its old text; typing must replace the new one.
+        fieldEntry_->textReplaced(spe2);
+    });
 }
 
 void TForm1::sbtFileSelectClick()
@@ -186,7 +191,12 @@ void TForm1::showBar()
 
 void TForm1::setBar(std::int64_t position)
 {
-    if (position >= pBar->minimum() && position <= pBar->maximum()) pBar->setValue(static_cast<int>(position));
+    // Mostly the same value chunk after chunk: nothing to do then.
+    if (position < pBar->minimum() || position > pBar->maximum() || position == pBar->value()) return;
+    pBar->setValue(static_cast<int>(position));
+    // The bar itself skips repainting steps it deems too small to see; the
+    // copy's event step draws every one.
+    pBar->update();
 }
 
 void TForm1::pumpEvents()

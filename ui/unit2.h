@@ -6,8 +6,8 @@
 
 // The maker's values that the About window shows and hands to the desktop.
 namespace maker {
-inline constexpr char kWebAddress[] = "http://www.bytesnip.example";
-inline constexpr char kMailAddress[] = "support@bytesnip.example";
+inline constexpr char kWebAddress[] = "http://bytesnip.test";
+inline constexpr char kMailAddress[] = "support@bytesnip.test";
 inline constexpr char kCopyrightHeading[] = "Copyright";
 inline constexpr char kCopyrightNotice[] = "(c) 2026 The Bytesnip authors";
 }  // namespace maker

@@ -67,8 +67,8 @@ QColor textColour(const QWidget* c)
     return c->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-const QString kWebAddress = QStringLiteral("http://www.bytesnip.example");
-const QString kMailAddress = QStringLiteral("support@bytesnip.example");
+const QString kWebAddress = QStringLiteral("http://bytesnip.test");
+const QString kMailAddress = QStringLiteral("support@bytesnip.test");
 
 }  // namespace
 
@@ -130,14 +130,13 @@ void TestAbout::controls_data()
     row("lblC", "QLabel", {16, 48, 46, 14}, true, "Copyright", "Arial", 11, "", plain);
     row("Label3", "QLabel", {67, 48, 250, 14}, true, "(c) 2026 The Bytesnip authors", "Arial", 11, "", navy);
     row("Label5", "QLabel", {16, 64, 39, 14}, true, "Website", "Arial", 11, "", plain);
-    // The mail pair is a row of its own: the web address is too wide to share one.
-    row("Label6", "QLabel", {16, 79, 24, 14}, true, "email", "Arial", 11, "", plain);
+    row("Label6", "QLabel", {176, 64, 24, 14}, true, "email", "Arial", 11, "", plain);
     row("lblURL", "ClickLabel", {67, 64, 106, 13}, true, kWebAddress, "MS Sans Serif", 11, "u", navy);
-    row("lblMail", "ClickLabel", {67, 79, 123, 13}, true, kMailAddress, "MS Sans Serif", 11, "u", navy);
-    row("imgBanner", "ClickLabel", {237, 101, 88, 32}, false, none, "", 0, "", plain);
+    row("lblMail", "ClickLabel", {204, 64, 123, 13}, true, kMailAddress, "MS Sans Serif", 11, "u", navy);
+    row("imgBanner", "ClickLabel", {237, 95, 88, 32}, false, none, "", 0, "", plain);
     row("sbtOK", "SpeedButton", {148, 143, 65, 24}, false, "&OK", "Arial", 11, "", plain);
-    row("Bevel3", "QFrame", {16, 96, 313, 2}, false, none, "", 0, "", plain);
-    row("Label2", "QLabel", {16, 101, 217, 33}, false,
+    row("Bevel3", "QFrame", {16, 85, 313, 2}, false, none, "", 0, "", plain);
+    row("Label2", "QLabel", {16, 96, 217, 33}, false,
         "Bytesnip will extract the specified portion\nof a file and save it under its own file name.", "Arial", 11,
         "", plain);
     row("Image1", "QLabel", {16, 16, 32, 32}, false, none, "", 0, "", plain);
@@ -211,20 +210,35 @@ void TestAbout::paintingOrder()
 void TestAbout::linkRowsDoNotOverlap()
 {
     // The labels that grow with their text must still stand clear of each
-    // other and inside the frame.
+    // other and inside the frame, in our fonts: the copyright row, then
+    // "Website", the web link, "email" and the mail link on one row.
     AboutWindow w;
     const QRect frame = w.control("Bevel1")->geometry().adjusted(1, 1, -1, -1);
-    QList<QWidget*> rows[] = {{w.control("lblC"), w.control("Label3")},
-                              {w.control("Label5"), w.control("lblURL")},
-                              {w.control("Label6"), w.control("lblMail")}};
+    const QList<QWidget*> rows[] = {
+        {w.control("lblC"), w.control("Label3")},
+        {w.control("Label5"), w.control("lblURL"), w.control("Label6"), w.control("lblMail")}};
     for (const auto& row : rows) {
-        QVERIFY(row[0]->geometry().right() < row[1]->x());
-        for (QWidget* c : row) QVERIFY2(frame.contains(c->geometry()), qPrintable(c->objectName()));
+        for (qsizetype i = 1; i < row.size(); ++i)
+            QVERIFY2(row[i - 1]->geometry().right() < row[i]->x(), qPrintable(row[i]->objectName()));
+        for (QWidget* c : row) {
+            QVERIFY2(frame.contains(c->geometry()), qPrintable(c->objectName()));
+            // The text itself fits the label: none is cut.
+            auto* label = static_cast<QLabel*>(c);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(c->objectName()));
+        }
     }
-    QVERIFY(w.control("lblURL")->geometry().bottom() < w.control("lblMail")->y());
-    QVERIFY(w.control("lblMail")->geometry().bottom() < w.control("Bevel3")->y());
+    for (QWidget* c : rows[0]) QVERIFY(c->geometry().bottom() < w.control("Label5")->y());
+    for (QWidget* c : rows[1]) QVERIFY2(c->geometry().bottom() < w.control("Bevel3")->y(), qPrintable(c->objectName()));
     QVERIFY(w.control("Bevel3")->geometry().bottom() < w.control("Label2")->y());
     QVERIFY(w.control("Bevel3")->geometry().bottom() < w.control("imgBanner")->y());
+    QVERIFY(w.control("Label2")->geometry().right() < w.control("imgBanner")->x());
+    // The description's two lines fit its fixed size, with no third line cut off.
+    auto* description = w.control<QLabel>("Label2");
+    const QRect wrapped = description->fontMetrics().boundingRect(QRect(0, 0, description->width(), 1000),
+                                                                   Qt::TextWordWrap, description->text());
+    QVERIFY2(wrapped.width() <= description->width() && wrapped.height() <= description->height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(wrapped.width()).arg(wrapped.height())));
     QVERIFY(frame.contains(w.control("Label2")->geometry()));
     QVERIFY(frame.contains(w.control("imgBanner")->geometry()));
     QVERIFY(w.control("Label3")->geometry().right() < w.control("Bevel1")->geometry().right());
@@ -249,7 +263,7 @@ void TestAbout::pictures()
     const QImage shot = w.about.grab().toImage();
     const QImage bannerImage = bannerPicture().toImage();
     for (QPoint p : {QPoint(0, 0), QPoint(44, 16), QPoint(87, 31)})
-        QCOMPARE(shot.pixelColor(QPoint(237, 101) + p), bannerImage.pixelColor(p));
+        QCOMPARE(shot.pixelColor(QPoint(237, 95) + p), bannerImage.pixelColor(p));
 }
 
 void TestAbout::okButton()

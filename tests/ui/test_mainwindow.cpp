@@ -63,6 +63,8 @@ private slots:
     void toolTips_data();
     void toolTips();
     void toolTipTiming();
+    void toolTipStaysForTheSameText_data();
+    void toolTipStaysForTheSameText();
     void sourceFieldExit_data();
     void sourceFieldExit();
     void captionBar();
@@ -74,6 +76,7 @@ private slots:
     void closeWays();
     void copyThroughTheWindow_data();
     void copyThroughTheWindow();
+    void barShowsTheCopysLastValue();
     void handlerErrorKeepsTheWindow();
     void closeDuringCopy();
     void okDuringCopyIsRefused();
@@ -509,6 +512,78 @@ void TestMainWindow::toolTipTiming()
     QVERIFY2(clock.elapsed() >= 2300, qPrintable(QString::number(clock.elapsed())));
 }
 
+namespace {
+
+// Counts the tooltip requests a widget receives.
+class ToolTipRequests : public QObject {
+public:
+    explicit ToolTipRequests(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip) ++count;
+        return false;
+    }
+};
+
+QWidget* partOf(QWidget* root, const QString& path)
+{
+    for (const QString& part : path.split('/', Qt::SkipEmptyParts)) {
+        if (!root) break;
+        root = root->findChild<QWidget*>(part);
+    }
+    return root;
+}
+
+}  // namespace
+
+void TestMainWindow::toolTipStaysForTheSameText_data()
+{
+    QTest::addColumn<QString>("from");  // below the client area; empty: the bare window
+    QTest::addColumn<QPoint>("fromAt");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("tip");
+    const QString startTip = "please enter the position where the\nextraction should begin from ( 0 = first byte )";
+    QTest::newRow("label \"to:\" onto the end field") << "Label5" << QPoint(3, 3) << "spe2" << kWindowTip;
+    QTest::newRow("bare window onto the end field's arrow") << "" << QPoint(3, 3) << "spe2/up" << kWindowTip;
+    // Most of the window's surface around the fields is the bevel.
+    QTest::newRow("bevel onto the end field's arrow") << "Bevel1" << QPoint(150, 5) << "spe2/down" << kWindowTip;
+    QTest::newRow("end field onto its arrow") << "spe2" << QPoint(5, 5) << "spe2/down" << kWindowTip;
+    QTest::newRow("start field onto its arrow") << "spe1" << QPoint(5, 5) << "spe1/up" << startTip;
+}
+
+// Moving the pointer on to another control while a tooltip is up shows that
+// control's text at once; where the text is the same, the tooltip stays.
+void TestMainWindow::toolTipStaysForTheSameText()
+{
+    QFETCH(QString, from);
+    QFETCH(QPoint, fromAt);
+    QFETCH(QString, to);
+    QFETCH(QString, tip);
+    Window w;
+    QVERIFY(w.open());
+    QWidget* first = partOf(w.form.clientArea(), from);
+    QWidget* second = partOf(w.form.clientArea(), to);
+    QVERIFY(first && second);
+    QCOMPARE(first->childAt(fromAt), nullptr);
+    // Shown for long enough that only a fault takes it down while we watch.
+    for (QWidget* c : w.form.findChildren<QWidget*>()) c->setToolTipDuration(600000);
+
+    QTest::mouseMove(first, fromAt);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+
+    ToolTipRequests requests(second);
+    QTest::mouseMove(second, QPoint(3, 3));
+    QTRY_VERIFY(requests.count > 0);
+    // Past the time in which a tooltip that is being left goes away.
+    QTest::qWait(800);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+}
+
 // ---- the source field's exit handler ----------------------------------------
 
 void TestMainWindow::sourceFieldExit_data()
@@ -772,6 +847,34 @@ void TestMainWindow::copyThroughTheWindow()
     QCOMPARE(w.control<QLineEdit>("spe1")->text(), start);
     QCOMPARE(w.control<QLineEdit>("eSrcFile")->text(), files.source);
     QVERIFY(!w.form.copying());
+}
+
+// The bar may not skip a value as too small a step to draw: a copy of
+// 0..6000 from a 5000-byte file sets 34, 68 and 83, and 83 must be on screen
+// once the copy's event step has run.
+void TestMainWindow::barShowsTheCopysLastValue()
+{
+    Files files;
+    QVERIFY(files.make(5000));
+    Window w;
+    QVERIFY(w.open());
+    auto* pBar = w.control<QProgressBar>("pBar");
+    w.fill(files.source, files.destination, "0", "6000");
+    w.platform.log.clear();
+
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+
+    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "report Succeeded. | 5000 bytes have been written."}));
+    QCOMPARE(pBar->value(), 83);
+    // What the window holds on screen, against the same place drawn afresh.
+    const QRect place(pBar->mapTo(&w.form, QPoint(0, 0)), pBar->size());
+    const QImage shown = w.form.screen()
+                             ->grabWindow(w.form.winId(), place.x(), place.y(), place.width(), place.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = w.form.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    QVERIFY(shown == drawn);
 }
 
 void TestMainWindow::handlerErrorKeepsTheWindow()

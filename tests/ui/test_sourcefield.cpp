@@ -1,11 +1,14 @@
 // The source field's helpers in the window: the probe when the focus leaves
 // it, the browse button with its open-file dialog, and dropping a file.
+#include <memory>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPushButton>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QListView>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QTimer>
@@ -23,6 +26,7 @@ const QString kBrowseTitle = QStringLiteral("select the file of which to exctrac
 // What the real dialog showed, seen from inside its own wait.
 struct DialogSeen {
     bool seen = false;
+    bool active = false;
     QString objectName, title, folder, fileName;
     Qt::WindowModality modality = Qt::NonModal;
     bool blocksTheWindow = false;
@@ -31,32 +35,65 @@ struct DialogSeen {
     QStringList nameFilters;
 };
 
-// Waits for the open-file dialog, notes what it shows, then picks `answer`
-// and clicks Open ("=": Open as it is), or cancels with Escape when `answer` is empty.
-void answerNextDialog(DialogSeen& seen, QWidget* window, const QString& answer)
+// How the user answers the open-file dialog.
+enum class Pick { Cancel, AsShown, TypeName, ClickInList };
+
+// Waits for the open-file dialog to be up and active, as a user would before
+// answering, notes what it shows, then answers as `pick` says with `name`.
+// (While the dialog's name field has the focus, QFileDialog::selectFile()
+// leaves that field alone so as not to overwrite what the user types: a test
+// that picks a file must do what the user does.)
+void answerNextDialog(DialogSeen& seen, QWidget* window, Pick pick, const QString& name)
 {
     auto* poll = new QTimer;
     poll->setInterval(10);
+    auto waited = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, [=, &seen] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) return;
+        auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        seen.active = dialog->isActiveWindow() && nameField && nameField->hasFocus();
+        // Up to five seconds for the dialog to come up active; the test fails on seen.active otherwise.
+        if (!seen.active && ++*waited < 500) return;
         poll->deleteLater();
         seen.seen = true;
         seen.objectName = dialog->objectName();
         seen.title = dialog->windowTitle();
         seen.folder = dialog->directory().absolutePath();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        seen.fileName = name ? name->text() : QStringLiteral("<no name field>");
+        seen.fileName = nameField ? nameField->text() : QStringLiteral("<no name field>");
         seen.modality = dialog->windowModality();
         seen.blocksTheWindow = QApplication::activeModalWidget() == dialog && window->window() != dialog;
         seen.fileMode = dialog->fileMode();
         seen.acceptMode = dialog->acceptMode();
         seen.nameFilters = dialog->nameFilters();
         auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        if (!answer.isEmpty() && buttons && buttons->button(QDialogButtonBox::Open)) {
-            if (answer != "=") dialog->selectFile(answer);
-            buttons->button(QDialogButtonBox::Open)->click();
+        QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        switch (pick) {
+        case Pick::Cancel: break;
+        case Pick::AsShown: break;
+        case Pick::TypeName:
+            if (!nameField) break;
+            nameField->selectAll();
+            QTest::keyClicks(nameField, name);
+            break;
+        case Pick::ClickInList: {
+            // The folder's entries come in as the dialog reads them.
+            auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            QModelIndex entry;
+            auto find = [&] {
+                for (int row = 0; list && row < list->model()->rowCount(list->rootIndex()); ++row) {
+                    const QModelIndex at = list->model()->index(row, 0, list->rootIndex());
+                    if (at.data().toString() == name) entry = at;
+                }
+                return entry.isValid();
+            };
+            if (!QTest::qWaitFor(find)) break;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+            break;
         }
+        default: QWARN("no such answer"); break;
+        }
+        if (pick != Pick::Cancel && open) open->click();
         // A dialog that did not take the answer must not hang the test.
         if (dialog->isVisible()) QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -93,6 +130,8 @@ DragOutcome dragAndDrop(QWidget* over, const QMimeData& data, Qt::DropActions of
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Pick)
+
 class TestSourceField : public QObject {
     Q_OBJECT
 
@@ -102,6 +141,8 @@ private slots:
     void probeThroughTheWindow_data();
     void probeThroughTheWindow();
     void probeDuringCopyChangesTheDivisor();
+    void probedSizeIsSelected_data();
+    void probedSizeIsSelected();
 
     void browse_data();
     void browse();
@@ -204,6 +245,58 @@ void TestSourceField::probeDuringCopyChangesTheDivisor()
     QCOMPARE(readFile(files.destination), files.bytes.left(4096));
 }
 
+// The ways into the end field that leave the source field, and so probe first.
+enum class IntoEndField { ShiftTab, AccessKey, TabChain, ArrowPress };
+Q_DECLARE_METATYPE(IntoEndField)
+
+void TestSourceField::probedSizeIsSelected_data()
+{
+    QTest::addColumn<IntoEndField>("way");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Shift+Tab") << IntoEndField::ShiftTab << "3000";
+    QTest::newRow("Alt+O") << IntoEndField::AccessKey << "3000";
+    QTest::newRow("Tab through every field") << IntoEndField::TabChain << "3000";
+    // The arrow steps when it is released; pressed, it has brought the focus in.
+    QTest::newRow("end field's arrow pressed") << IntoEndField::ArrowPress << "";
+}
+
+// Whatever the probe writes into the field that takes the focus is what its
+// entry selects, so typing a number replaces the probed size whole.
+void TestSourceField::probedSizeIsSelected()
+{
+    QFETCH(IntoEndField, way);
+    QFETCH(QString, typed);
+    Files files;
+    QVERIFY(files.make(5000));
+    Window w;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "0", "123");
+    auto* spe2 = w.control<SpinEdit>("spe2");
+    QWidget* src = w.control("eSrcFile");
+    QVERIFY(src->hasFocus());
+
+    switch (way) {
+    case IntoEndField::ShiftTab: QTest::keyClick(src, Qt::Key_Backtab, Qt::ShiftModifier); break;
+    case IntoEndField::AccessKey: QTest::keyClick(src, Qt::Key_O, Qt::AltModifier); break;
+    case IntoEndField::TabChain:
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
+    case IntoEndField::ArrowPress: QTest::mousePress(spe2->upArrow(), Qt::LeftButton); break;
+    default: QFAIL("no such way into the end field");
+    }
+    QVERIFY(spe2->hasFocus());
+    QCOMPARE(w.ran("eSrcFileExit"), 1);
+    QCOMPARE(spe2->text(), QString("5000"));
+    QCOMPARE(spe2->selectedText(), QString("5000"));
+
+    QTest::keyClicks(spe2, typed);
+    QCOMPARE(spe2->text(), typed.isEmpty() ? QString("5000") : typed);
+    if (way == IntoEndField::ArrowPress) {
+        QTest::mouseRelease(spe2->upArrow(), Qt::LeftButton);
+        QCOMPARE(spe2->text(), QString("5001"));
+    }
+}
+
 // ---- browsing ------------------------------------------------------------------
 
 void TestSourceField::browse_data()
@@ -244,25 +337,30 @@ void TestSourceField::realDialog_data()
 {
     QTest::addColumn<QString>("focus");   // the field that has the focus when the button is clicked
     QTest::addColumn<QString>("preset");  // below the temporary folder
-    QTest::addColumn<QString>("answer");  // picked in the dialog; "=": as shown; empty: cancel
+    QTest::addColumn<Pick>("pick");
+    QTest::addColumn<QString>("answer");  // the name typed or clicked
     QTest::addColumn<QString>("folder");  // where the dialog starts, below the temporary folder
     QTest::addColumn<QString>("shownName");
     QTest::addColumn<QString>("chosen");  // below the temporary folder; empty: the field keeps its text
 
-    QTest::newRow("confirm a file that does not exist") << "spe1" << "src.bin" << "new name.bin" << ""
-                                                        << "src.bin" << "new name.bin";
-    QTest::newRow("confirm another file in the preset's folder") << "eSrcFile" << "sub/in.bin" << "other.bin"
-                                                                 << "sub" << "in.bin" << "sub/other.bin";
-    QTest::newRow("cancel") << "eSrcFile" << "sub/in.bin" << "" << "sub" << "in.bin" << "";
+    QTest::newRow("confirm a file that does not exist") << "spe1" << "src.bin" << Pick::TypeName << "new name.bin"
+                                                        << "" << "src.bin" << "new name.bin";
+    QTest::newRow("confirm another file in the preset's folder")
+        << "eSrcFile" << "sub/in.bin" << Pick::TypeName << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
+    QTest::newRow("click another file in the preset's folder")
+        << "eSrcFile" << "sub/in.bin" << Pick::ClickInList << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
+    QTest::newRow("cancel") << "eSrcFile" << "sub/in.bin" << Pick::Cancel << "" << "sub" << "in.bin" << "";
     // It starts in the nearest folder that is there, and the preset comes back whole.
-    QTest::newRow("confirm a preset in missing folders") << "eSrcFile" << "missing/deeper/in.bin" << "=" << ""
-                                                         << "missing/deeper/in.bin" << "missing/deeper/in.bin";
+    QTest::newRow("confirm a preset in missing folders") << "eSrcFile" << "missing/deeper/in.bin" << Pick::AsShown
+                                                         << "" << "" << "missing/deeper/in.bin"
+                                                         << "missing/deeper/in.bin";
 }
 
 void TestSourceField::realDialog()
 {
     QFETCH(QString, focus);
     QFETCH(QString, preset);
+    QFETCH(Pick, pick);
     QFETCH(QString, answer);
     QFETCH(QString, folder);
     QFETCH(QString, shownName);
@@ -280,10 +378,11 @@ void TestSourceField::realDialog()
     w.platform.log.clear();
 
     DialogSeen seen;
-    answerNextDialog(seen, &w.form, answer);
+    answerNextDialog(seen, &w.form, pick, answer);
     QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
 
     QVERIFY(seen.seen);
+    QVERIFY(seen.active);
     QCOMPARE(seen.objectName, QString("od1"));
     QCOMPARE(seen.title, kBrowseTitle);
     QCOMPARE(seen.modality, Qt::ApplicationModal);
