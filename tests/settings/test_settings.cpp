@@ -464,7 +464,7 @@ void TestSettings::fileAfterSave_data()
     // Restored, such a name would reach another file than the one it reads as.
     QTest::newRow("value not UTF-8") << QByteArray("[Setup]\nFromName=/caf\xe9\nToName=/b\xc3\n")
                                      << RememberedNames{} << cd << setupCd;
-    QTest::newRow("value with a NUL") << QByteArray("[Setup]\nFromName=/a\0.bak\nToName=/b\n", 35)
+    QTest::newRow("value with a NUL") << QByteArray("[Setup]\nFromName=/a") + '\0' + ".bak\nToName=/b\n"
                                       << RememberedNames{"", "/b"} << cd << setupCd;
     // A name that cannot be one line keeps its key's old value; the other is written.
     QTest::newRow("name with a line break") << QByteArray("[Setup]\nFromName=/old\nToName=/b\n")
