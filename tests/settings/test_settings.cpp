@@ -386,15 +386,16 @@ void TestSettings::retryAfterFailure()
 
 namespace {
 
-// Bytes of every value but the line ends and "[", so that they make one line.
+// One line of random bytes, any but the line ends, that is no section header.
 QByteArray noise(int size, quint32 seed)
 {
     QRandomGenerator random(seed);
     QByteArray bytes(size, '\0');
     for (char& c : bytes) {
         c = char(random.bounded(256));
-        if (c == '\n' || c == '\r' || c == '[') c = '\0';
+        if (c == '\n' || c == '\r') c = '\0';
     }
+    bytes[0] = 'x';
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 // close writes, in the settings file of a program file in a temporary folder.
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <memory>
 
@@ -263,10 +264,15 @@ void TestFormSettings::closeDespiteOddFiles()
         QVERIFY(QDir().mkdir(program.ini + ".lock"));
         break;
     case Oddity::RandomBytes:
+    {
+        // Lines of any bytes; only carriage returns are left out, so that the
+        // file's line end is "\n" whatever the seed.
+        QRandomGenerator random(7);
         content.resize(4096);
-        for (int i = 0; i < content.size(); ++i) content[i] = char((i * 131 + i / 7) & 0xff);
-        content.replace('[', '(');
+        for (char& c : content) c = char(random.bounded(256));
+        content.replace('\r', '\x01');
         content += '\n';
+    }
         break;
     case Oddity::BrokenLine:
         content = "[Setup\nFromName\n[Setup]\nFromName=/old.bin\n";
