@@ -45,6 +45,30 @@ private:
     QByteArray previous_;
 };
 
+// A program file with its settings file in a folder that only its owner (root
+// in CI) may write, and a per-user folder of the given mode.
+struct InstalledProgram {
+    TemporaryProgram program;
+    ConfigHome config;
+    bool ready;
+
+    InstalledProgram(const QByteArray& ini, mode_t configMode)
+        : config(configMode), ready(putFile(program.ini, ini) && setMode(program.dir.path(), 0755))
+    {
+    }
+};
+
+// What a click on Cancel runs and reports.
+QStringList cancel(Window& w)
+{
+    w.platform.log.clear();
+    QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
+    return w.platform.log;
+}
+
+// A close that saved and ended the program.
+const QStringList kClosed{"sbtCancelClick", "FormClose", "quit"};
+
 }  // namespace
 
 class TestFormSettings : public QObject {
@@ -101,9 +125,7 @@ void TestFormSettings::namesFromOneRunToTheNext()
         QCOMPARE(first.text("eSrcFile"), QString());
         QCOMPARE(first.text("eDestFile"), QString());
         first.fill(from, to, "5", "6");
-        first.platform.log.clear();
-        QTest::mouseClick(first.control("sbtCancel"), Qt::LeftButton);
-        QCOMPARE(first.platform.log, QStringList({"sbtCancelClick", "FormClose", "quit"}));
+        QCOMPARE(cancel(first), kClosed);
     }
     QVERIFY(QFileInfo::exists(program.ini));
     QCOMPARE(QDir(program.dir.path()).entryList(QDir::Files), QStringList{"bytesnip.ini"});
@@ -154,19 +176,16 @@ void TestFormSettings::whatAStartReads()
 // Neither beside the program nor in the per-user folder: the close fails.
 void TestFormSettings::unwritableFolderKeepsTheWindowOpen()
 {
-    TemporaryProgram program;
-    const ConfigHome config(0755);
     const QByteArray old("[Setup]\nFromName=/old.bin\nToName=/old.out\n");
-    QVERIFY(putFile(program.ini, old));
-    // Readable for everyone, writable for its owner only.
-    QVERIFY(setMode(program.dir.path(), 0755));
-    Window w(program.program);
+    const InstalledProgram installed(old, 0755);
+    QVERIFY(installed.ready);
+    Window w(installed.program.program);
     QVERIFY(w.open());
     w.fill("/new.bin", "/new.out", "0", "0");
     w.platform.log.clear();
 
     // The report names the file the close tried to write.
-    const QString failed = "error Unable to write to " + config.ini() + ".";
+    const QString failed = "error Unable to write to " + installed.config.ini() + ".";
     {
         support::AsNobody nobody;
         QVERIFY2(nobody.switched() || ::geteuid() != 0, "could not give up root");
@@ -177,44 +196,38 @@ void TestFormSettings::unwritableFolderKeepsTheWindowOpen()
         QVERIFY(w.form.isVisible());
         QCOMPARE(w.text("eSrcFile"), QString("/new.bin"));
         QCOMPARE(w.text("eDestFile"), QString("/new.out"));
-        QCOMPARE(readFile(program.ini), old);
-        QVERIFY(!QFileInfo::exists(config.ini()));
+        QCOMPARE(readFile(installed.program.ini), old);
+        QVERIFY(!QFileInfo::exists(installed.config.ini()));
     }
 
-    // Once the folder can be written, the next close saves and ends the program.
-    w.platform.log.clear();
-    QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
-    QCOMPARE(w.platform.log, QStringList({"sbtCancelClick", "FormClose", "quit"}));
+    // Once the folder can be written, the next close saves and ends the installed.program.
+    QCOMPARE(cancel(w), kClosed);
     QVERIFY(!w.form.isVisible());
-    QCOMPARE(readNames(QFile::encodeName(program.ini)), (RememberedNames{"/new.bin", "/new.out"}));
+    QCOMPARE(readNames(QFile::encodeName(installed.program.ini)), (RememberedNames{"/new.bin", "/new.out"}));
 }
 
 // A program where the user may not write keeps the user's names in the
 // user's own settings file, and the next start shows them.
 void TestFormSettings::installedProgramSavesPerUser()
 {
-    TemporaryProgram program;
-    const ConfigHome config(0777);
     const QByteArray shipped("[Setup]\nFromName=/shipped.bin\n");
-    QVERIFY(putFile(program.ini, shipped));
-    QVERIFY(setMode(program.dir.path(), 0755));
+    const InstalledProgram installed(shipped, 0777);
+    QVERIFY(installed.ready);
 
     support::AsNobody nobody;
     QVERIFY2(nobody.switched() || ::geteuid() != 0, "could not give up root");
     {
-        Window first(program.program);
+        Window first(installed.program.program);
         QVERIFY(first.open());
         QCOMPARE(first.text("eSrcFile"), QString("/shipped.bin"));
         first.fill("/mine.bin", "/mine.out", "0", "0");
-        first.platform.log.clear();
-        QTest::mouseClick(first.control("sbtCancel"), Qt::LeftButton);
-        QCOMPARE(first.platform.log, QStringList({"sbtCancelClick", "FormClose", "quit"}));
+        QCOMPARE(cancel(first), kClosed);
         QVERIFY(!first.form.isVisible());
     }
-    QCOMPARE(readFile(program.ini), shipped);
-    QCOMPARE(readFile(config.ini()), QByteArray("[Setup]\nFromName=/mine.bin\nToName=/mine.out\n"));
+    QCOMPARE(readFile(installed.program.ini), shipped);
+    QCOMPARE(readFile(installed.config.ini()), QByteArray("[Setup]\nFromName=/mine.bin\nToName=/mine.out\n"));
 
-    Window next(program.program);
+    Window next(installed.program.program);
     QCOMPARE(next.text("eSrcFile"), QString("/mine.bin"));
     QCOMPARE(next.text("eDestFile"), QString("/mine.out"));
 }
@@ -228,10 +241,8 @@ void TestFormSettings::settingsFileNotAFile()
     QVERIFY(w.open());
     QCOMPARE(w.text("eSrcFile"), QString());
     w.fill("/new.bin", "/new.out", "0", "0");
-    w.platform.log.clear();
-    QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
-    QCOMPARE(w.platform.log, QStringList({"sbtCancelClick", "FormClose",
-                                          "error Unable to write to " + program.ini + "."}));
+    const QString failed = "error Unable to write to " + program.ini + ".";
+    QCOMPARE(cancel(w), QStringList({"sbtCancelClick", "FormClose", failed}));
     QVERIFY(w.form.isVisible());
     struct stat st;
     QCOMPARE(::lstat(QFile::encodeName(program.ini).constData(), &st), 0);
@@ -282,9 +293,7 @@ void TestFormSettings::closeDespiteOddFiles()
     Window w(program.program);
     QVERIFY(w.open());
     w.fill("/new.bin", "/new.out", "0", "0");
-    w.platform.log.clear();
-    QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
-    QCOMPARE(w.platform.log, QStringList({"sbtCancelClick", "FormClose", "quit"}));
+    QCOMPARE(cancel(w), kClosed);
     QVERIFY(!w.form.isVisible());
     const QByteArray saved = readFile(program.ini);
     if (oddity == Oddity::BrokenLine)
