@@ -289,7 +289,7 @@ void TestSettings::writeAsUser_data()
     QTest::addColumn<bool>("writes");
 
     const QByteArray old("[Setup]\nFromName=/old\nToName=/old.out\n");
-    // "[Setup" makes QSettings report a format error, which hid a failed write.
+    // A broken header line "[Setup" once hid a failed write.
     const QByteArray malformed("[Setup\n[Setup]\nFromName=/old\n");
 
     QTest::newRow("folder writable, no file") << 0777 << QByteArray() << 0 << true;
