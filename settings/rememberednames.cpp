@@ -2,48 +2,78 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSettings>
-#include <QStringList>
-#include <QVariant>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include "copy/errors.h"
-#include "copy/rawfile.h"
+#include "settings/inifile.h"
 
 namespace {
 
-const QString kFromKey = QStringLiteral("Setup/FromName");
-const QString kToKey = QStringLiteral("Setup/ToName");
-
-QString textOf(const QVariant& value)
-{
-    // QSettings splits an unquoted value at its commas; a hand-written name
-    // such as /tmp/a,b.bin must still come back as one name.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',');
-    return value.toString();
-}
+constexpr char kSection[] = "Setup";
+constexpr char kFromKey[] = "FromName";
+constexpr char kToKey[] = "ToName";
 
 const ProgramFileOverride* programFileOverride = nullptr;
 
-bool identityOf(const QString& path, RawFile::Identity& out)
+QString restored(const QByteArray& value)
 {
-    return RawFile::identityOf(QFile::encodeName(path).toStdString(), out);
+    if (value.contains('\0')) return {};
+    const QString text = QString::fromUtf8(value);
+    return text.toUtf8() == value ? text : QString();
+}
+
+// The bytes to store for a name, or nothing when it cannot be stored so that
+// it comes back as it is.
+bool storable(const QString& name, QByteArray& bytes)
+{
+    bytes = name.toUtf8();
+    return inifile::fitsOnOneLine(bytes) && QString::fromUtf8(bytes) == name;
+}
+
+QByteArray homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+// Creates the folders of path that are missing, private to this user.
+void makeFolders(const QByteArray& folder)
+{
+    for (qsizetype slash = folder.indexOf('/', 1); ; slash = folder.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? folder : folder.first(slash);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return;
+        if (slash < 0) return;
+    }
+}
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.first(slash);
 }
 
 }  // namespace
 
-QString settingsFilePath(const QString& programFilePath)
+QByteArray settingsFilePath(const QByteArray& programFilePath)
 {
-    const qsizetype slash = programFilePath.lastIndexOf(u'/');
-    const qsizetype dot = programFilePath.lastIndexOf(u'.');
+    const qsizetype slash = programFilePath.lastIndexOf('/');
+    const qsizetype dot = programFilePath.lastIndexOf('.');
     const bool hasExtension = dot > slash + 1;
-    QString path = (hasExtension ? programFilePath.left(dot) : programFilePath) + QStringLiteral(".ini");
-    if (path == programFilePath)
-        path += QStringLiteral(".ini");
+    QByteArray path = (hasExtension ? programFilePath.first(dot) : programFilePath) + ".ini";
+    if (path == programFilePath) path += ".ini";
     return path;
 }
 
-ProgramFileOverride::ProgramFileOverride(const QString& programFilePath)
+ProgramFileOverride::ProgramFileOverride(const QByteArray& programFilePath)
     : path_(programFilePath), previous_(programFileOverride)
 {
     programFileOverride = this;
@@ -59,40 +89,61 @@ const ProgramFileOverride* ProgramFileOverride::current()
     return programFileOverride;
 }
 
-QString settingsFilePath()
+QByteArray programFilePath()
 {
-    const ProgramFileOverride* program = ProgramFileOverride::current();
-    return settingsFilePath(program ? program->programFilePath() : QCoreApplication::applicationFilePath());
+    if (const ProgramFileOverride* program = ProgramFileOverride::current()) return program->programFilePath();
+    QByteArray path(PATH_MAX, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
+    if (n > 0 && n < path.size()) return path.first(n);
+    return QFile::encodeName(QCoreApplication::applicationFilePath());
 }
 
-RememberedNames readNames(const QString& iniPath)
+QByteArray settingsFilePath()
 {
-    const QSettings ini(iniPath, QSettings::IniFormat);
-    return {textOf(ini.value(kFromKey)), textOf(ini.value(kToKey))};
+    return settingsFilePath(programFilePath());
 }
 
-void writeNames(const QString& iniPath, const RememberedNames& names)
+QByteArray perUserSettingsFilePath()
 {
-    RawFile::Identity before;
-    const bool existed = identityOf(iniPath, before);
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const QByteArray base = config && config[0] == '/' ? QByteArray(config) : homeFolder() + "/.config";
+    return base + "/bytesnip/bytesnip.ini";
+}
 
-    QSettings::Status status;
-    {
-        QSettings ini(iniPath, QSettings::IniFormat);
-        ini.setValue(kFromKey, names.from);
-        ini.setValue(kToKey, names.to);
-        ini.sync();
-        status = ini.status();
-    }
+QByteArray settingsFileToWrite()
+{
+    const QByteArray beside = settingsFilePath();
+    return inifile::mayReplace(beside) ? beside : perUserSettingsFilePath();
+}
 
-    bool written = status == QSettings::NoError;
-    if (status == QSettings::FormatError) {
-        // A malformed line in the old file is reported first, and QSettings
-        // keeps the first error, so a failed write would go unreported. A
-        // written file is a new file renamed into place: look for it.
-        RawFile::Identity after;
-        written = identityOf(iniPath, after) && (!existed || after != before);
-    }
-    if (!written)
-        throw EIniFileException(("Unable to write to " + iniPath).toStdString());
+QByteArray settingsFileToRead()
+{
+    const QByteArray beside = settingsFilePath();
+    if (inifile::mayReplace(beside)) return beside;
+    const QByteArray perUser = perUserSettingsFilePath();
+    struct stat st;
+    return ::stat(perUser.constData(), &st) == 0 ? perUser : beside;
+}
+
+RememberedNames readNames(const QByteArray& iniPath)
+{
+    QByteArray file;
+    if (!inifile::load(iniPath, file)) return {};
+    return {restored(inifile::value(file, kSection, kFromKey)), restored(inifile::value(file, kSection, kToKey))};
+}
+
+void writeNames(const QByteArray& iniPath, const RememberedNames& names)
+{
+    QByteArray from, to;
+    const bool fromStorable = storable(names.from, from);
+    const bool toStorable = storable(names.to, to);
+    if (iniPath == perUserSettingsFilePath()) makeFolders(folderOf(iniPath));
+
+    const bool written = inifile::replace(iniPath, [&](const QByteArray& old) {
+        QByteArray file = old;
+        if (fromStorable) file = inifile::withValue(file, kSection, kFromKey, inifile::quoted(from));
+        if (toStorable) file = inifile::withValue(file, kSection, kToKey, inifile::quoted(to));
+        return file;
+    });
+    if (!written) throw EIniFileException("Unable to write to " + iniPath.toStdString());
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The source and destination names of the last run, kept in section Setup
-// (keys FromName and ToName) of an INI file beside the program file.
+// (keys FromName and ToName) of an INI file beside the program file, or in a
+// per-user file where the user may not write beside the program.
 struct RememberedNames {
     QString from;  // FromName: the text of eSrcFile
     QString to;    // ToName: the text of eDestFile
@@ -11,44 +13,64 @@ struct RememberedNames {
     bool operator==(const RememberedNames&) const = default;
 };
 
+// Paths are bytes, as the system has them: a folder name need not be UTF-8.
+
 // The settings file of a program file: the extension after the last "/" is
 // replaced by ".ini", a name without one gets ".ini" appended. A "." that
 // opens the name (a hidden file such as ".app") is part of the name, and a
 // program file that itself ends in ".ini" gets a second ".ini", so the
 // settings file never replaces the program.
-QString settingsFilePath(const QString& programFilePath);
+QByteArray settingsFilePath(const QByteArray& programFilePath);
 
-// The settings file of the running program (QCoreApplication must exist),
-// or of the program file a ProgramFileOverride names.
-QString settingsFilePath();
+// The running program's file as the system reports it (/proc/self/exe), or
+// the one a ProgramFileOverride names.
+QByteArray programFilePath();
+
+// The settings file beside the running program.
+QByteArray settingsFilePath();
+
+// $XDG_CONFIG_HOME/bytesnip/bytesnip.ini, or ~/.config/bytesnip/bytesnip.ini
+// when XDG_CONFIG_HOME is unset, empty or not an absolute path.
+QByteArray perUserSettingsFilePath();
+
+// Where a close saves the names: beside the program when this user may write
+// there (the settings file, or its folder while it does not exist), else the
+// per-user file.
+QByteArray settingsFileToWrite();
+
+// Where a start reads them: the per-user file when the names are saved there
+// (as above) and it exists, else the file beside the program. Reading and
+// writing always agree, so a start shows what the last close saved.
+QByteArray settingsFileToRead();
 
 // Lets tests put the settings file elsewhere than beside the test program:
-// while one lives, settingsFilePath() takes its path as the program file's.
-// Nests.
+// while one lives, programFilePath() gives its path. Nests.
 class ProgramFileOverride {
 public:
-    explicit ProgramFileOverride(const QString& programFilePath);
+    explicit ProgramFileOverride(const QByteArray& programFilePath);
     ~ProgramFileOverride();
     ProgramFileOverride(const ProgramFileOverride&) = delete;
     ProgramFileOverride& operator=(const ProgramFileOverride&) = delete;
 
     // The innermost override in force; nullptr when none is.
     static const ProgramFileOverride* current();
-    const QString& programFilePath() const { return path_; }
+    const QByteArray& programFilePath() const { return path_; }
 
 private:
-    QString path_;
+    QByteArray path_;
     const ProgramFileOverride* previous_;
 };
 
-// Never fails: a missing file, section or key reads as an empty name.
-// Names come back whole, whatever their length.
-RememberedNames readNames(const QString& iniPath);
+// Never fails and never blocks: a missing or unreadable file, a file that is
+// not a regular file, a missing section or key read as empty names. A value
+// that is not exactly UTF-8, or that holds a NUL, names no file it could have
+// been saved from: it is not restored either. Names come back whole.
+RememberedNames readNames(const QByteArray& iniPath);
 
-// Writes both names in one go, empty ones as empty values, keeping the rest of
-// the file's sections and keys (comments are not kept). Either the whole new
-// file is in place afterwards or the old one is left exactly as it was, and
-// then EIniFileException "Unable to write to " + iniPath is thrown.
-// The folder must be writable as well as the file: the new file is written
-// beside the old one and renamed over it.
-void writeNames(const QString& iniPath, const RememberedNames& names);
+// Writes both names in one replacement of the file, empty ones as empty
+// values; every other byte of the file is kept. A name that cannot be one
+// line of the file (a line break or a NUL) is left out and its key keeps its
+// old value; the other is still written. Either the whole new file is in place
+// afterwards or the old one is left exactly as it was, and then
+// EIniFileException "Unable to write to " + iniPath is thrown.
+void writeNames(const QByteArray& iniPath, const RememberedNames& names);

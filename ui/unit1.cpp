@@ -72,7 +72,7 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     // Filling the source field this way does not probe it.
-    const RememberedNames names = readNames(settingsFilePath());
+    const RememberedNames names = readNames(settingsFileToRead());
     eSrcFile->setText(names.from);
     eDestFile->setText(names.to);
 }
@@ -80,7 +80,7 @@ void TForm1::FormCreate()
 void TForm1::FormClose()
 {
     // A failed write raises and so keeps the window open.
-    writeNames(settingsFilePath(), {eSrcFile->text(), eDestFile->text()});
+    writeNames(settingsFileToWrite(), {eSrcFile->text(), eDestFile->text()});
 }
 
 void TForm1::eSrcFileExit()

@@ -1,10 +1,16 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
@@ -48,7 +54,7 @@ RememberedNames readInNextRun(const QString& iniPath)
 {
     const ChildResult child = runInChild(
         [&](int&) {
-            const RememberedNames names = readNames(iniPath);
+            const RememberedNames names = readNames(QFile::encodeName(iniPath));
             return names.from.toUtf8() + '\0' + names.to.toUtf8();
         },
         Privileges::Keep);
@@ -65,7 +71,7 @@ std::optional<QString> writeInNextRun(const QString& iniPath, const RememberedNa
     const ChildResult child = runInChild(
         [&](int& code) {
             try {
-                writeNames(iniPath, names);
+                writeNames(QFile::encodeName(iniPath), names);
                 return QByteArray();
             } catch (const EIniFileException& e) {
                 code = 1;
@@ -94,6 +100,7 @@ struct Sandbox {
         ini = prog + QStringLiteral("/bytesnip.ini");
     }
     ~Sandbox() { ::chmod(QFile::encodeName(prog).constData(), 0755); }
+    QByteArray iniBytes() const { return QFile::encodeName(ini); }
 };
 
 }  // namespace
@@ -118,38 +125,51 @@ private slots:
     void writeAsUser_data();
     void writeAsUser();
     void retryAfterFailure();
+
+    void fileAfterSave_data();
+    void fileAfterSave();
+    void largeFile();
+    void kindsOfFile_data();
+    void kindsOfFile();
+    void lockFolderIgnored();
+    void leftoverNewFilesRemoved();
+
+    void perUserStore_data();
+    void perUserStore();
 };
 
 void TestSettings::settingsPath_data()
 {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QByteArray>("ini");
 
-    QTest::newRow("no extension") << "/opt/x/bytesnip" << "/opt/x/bytesnip.ini";
-    QTest::newRow("extension replaced") << "/opt/x/app.exe" << "/opt/x/app.ini";
-    QTest::newRow("dot in a folder name") << "/opt/my.tools/app" << "/opt/my.tools/app.ini";
-    QTest::newRow("two extensions") << "/opt/x/app.old.exe" << "/opt/x/app.old.ini";
-    QTest::newRow("trailing dot") << "/opt/x/app." << "/opt/x/app.ini";
+    QTest::newRow("no extension") << QByteArray("/opt/x/bytesnip") << QByteArray("/opt/x/bytesnip.ini");
+    QTest::newRow("extension replaced") << QByteArray("/opt/x/app.exe") << QByteArray("/opt/x/app.ini");
+    QTest::newRow("dot in a folder name") << QByteArray("/opt/my.tools/app") << QByteArray("/opt/my.tools/app.ini");
+    QTest::newRow("two extensions") << QByteArray("/opt/x/app.old.exe") << QByteArray("/opt/x/app.old.ini");
+    QTest::newRow("trailing dot") << QByteArray("/opt/x/app.") << QByteArray("/opt/x/app.ini");
     // A leading dot makes a hidden name, not an extension: the settings file
     // keeps the program's name instead of becoming a bare ".ini".
-    QTest::newRow("hidden name") << "/opt/x/.app" << "/opt/x/.app.ini";
-    QTest::newRow("hidden name with extension") << "/opt/x/.app.exe" << "/opt/x/.app.ini";
-    QTest::newRow("no folder") << "bytesnip" << "bytesnip.ini";
+    QTest::newRow("hidden name") << QByteArray("/opt/x/.app") << QByteArray("/opt/x/.app.ini");
+    QTest::newRow("hidden name with extension") << QByteArray("/opt/x/.app.exe") << QByteArray("/opt/x/.app.ini");
+    QTest::newRow("no folder") << QByteArray("bytesnip") << QByteArray("bytesnip.ini");
     // The settings file must never be the program file itself.
-    QTest::newRow("program named .ini") << "/opt/x/app.ini" << "/opt/x/app.ini.ini";
-    QTest::newRow("non-ASCII") << "/opt/Größe/ǽpp.bin" << "/opt/Größe/ǽpp.ini";
+    QTest::newRow("program named .ini") << QByteArray("/opt/x/app.ini") << QByteArray("/opt/x/app.ini.ini");
+    QTest::newRow("non-ASCII") << QByteArray("/opt/Größe/ǽpp.bin") << QByteArray("/opt/Größe/ǽpp.ini");
+    // Folder and file names are bytes; they need not be UTF-8.
+    QTest::newRow("not UTF-8") << QByteArray("/opt/caf\xe9/b\xff.x") << QByteArray("/opt/caf\xe9/b\xff.ini");
 }
 
 void TestSettings::settingsPath()
 {
-    QFETCH(QString, program);
-    QFETCH(QString, ini);
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, ini);
     QCOMPARE(settingsFilePath(program), ini);
 }
 
 void TestSettings::settingsPathOfRunningProgram()
 {
-    QCOMPARE(settingsFilePath(), QCoreApplication::applicationDirPath() + "/test_settings.ini");
+    QCOMPARE(settingsFilePath(), QFile::encodeName(QCoreApplication::applicationDirPath() + "/test_settings.ini"));
 }
 
 void TestSettings::roundTrip_data()
@@ -170,7 +190,8 @@ void TestSettings::roundTrip_data()
     QTest::newRow("backslashes") << RememberedNames{"C:\\Temp\\x.bin", "\\\\server\\share\\"};
     QTest::newRow("comma and at") << RememberedNames{"/tmp/a,b.bin", "@Variant(x)"};
     QTest::newRow("section and key look-alikes") << RememberedNames{"[Setup]", "ToName=/evil"};
-    QTest::newRow("line break and tab") << RememberedNames{"/a\nToName=/evil", "tab\there"};
+    // A name with a line break is not written at all: see fileAfterSave.
+    QTest::newRow("tab") << RememberedNames{"tab\there", "\t"};
     QTest::newRow("non-ASCII") << RememberedNames{"/tmp/Grüße/данные ✓ 日本.bin", "€"};
     QTest::newRow("3000 characters") << RememberedNames{longName, longName + "x"};
     QTest::newRow("empty") << RememberedNames{"", ""};
@@ -180,7 +201,7 @@ void TestSettings::roundTrip()
 {
     QFETCH(RememberedNames, names);
     Sandbox box;
-    writeNames(box.ini, names);
+    writeNames(box.iniBytes(), names);
     QCOMPARE(readInNextRun(box.ini), names);
 }
 
@@ -202,7 +223,7 @@ void TestSettings::fileText()
     QFETCH(RememberedNames, names);
     QFETCH(QByteArray, text);
     Sandbox box;
-    writeNames(box.ini, names);
+    writeNames(box.iniBytes(), names);
     QCOMPARE(fileBytes(box.ini), text);
 }
 
@@ -216,8 +237,8 @@ void TestSettings::readFile_data()
     QTest::newRow("no section Setup") << QByteArray("[Other]\nFromName=/x\nToName=/y\n") << RememberedNames{};
     QTest::newRow("no FromName") << QByteArray("[Setup]\nToName=/y\n") << RememberedNames{"", "/y"};
     QTest::newRow("no ToName") << QByteArray("[Setup]\nFromName=/x\n") << RememberedNames{"/x", ""};
-    // Section and key names are matched with their case, as everywhere on Linux.
-    QTest::newRow("section in other case") << QByteArray("[setup]\nfromname=/x\n") << RememberedNames{};
+    // Section and key names match without regard to case, as the profile functions have it.
+    QTest::newRow("section in other case") << QByteArray("[setup]\nfromname=/x\n") << RememberedNames{"/x", ""};
     QTest::newRow("CRLF line ends") << QByteArray("[Setup]\r\nFromName=/x\r\nToName=/y\r\n")
                                     << RememberedNames{"/x", "/y"};
     QTest::newRow("unquoted comma") << QByteArray("[Setup]\nFromName=/tmp/a,b.bin\nToName=/y\n")
@@ -252,7 +273,7 @@ void TestSettings::otherContentKept()
 {
     Sandbox box;
     QVERIFY(putFile(box.ini, "[Other]\nx=1\n\n[Setup]\nExtra=keep me\nFromName=/old\n\n[setup]\nfromname=lower\n"));
-    writeNames(box.ini, {"/new", "/out"});
+    writeNames(box.iniBytes(), {"/new", "/out"});
 
     QCOMPARE(fileBytes(box.ini),
              QByteArray("[Other]\nx=1\n\n[Setup]\nExtra=keep me\nFromName=/new\nToName=/out\n\n"
@@ -268,7 +289,7 @@ void TestSettings::writeAsUser_data()
     QTest::addColumn<bool>("writes");
 
     const QByteArray old("[Setup]\nFromName=/old\nToName=/old.out\n");
-    // "[Setup" makes QSettings report a format error, which hid a failed write.
+    // A broken header line "[Setup" once hid a failed write.
     const QByteArray malformed("[Setup\n[Setup]\nFromName=/old\n");
 
     QTest::newRow("folder writable, no file") << 0777 << QByteArray() << 0 << true;
@@ -339,7 +360,7 @@ void TestSettings::retryAfterFailure()
         [&](int& code) {
             QByteArray report;
             try {
-                writeNames(box.ini, {"/first", "/first.out"});
+                writeNames(box.iniBytes(), {"/first", "/first.out"});
                 report += "first written;";
             } catch (const EIniFileException& e) {
                 report += QByteArray(e.what()) + ';';
@@ -347,7 +368,7 @@ void TestSettings::retryAfterFailure()
             if (::chmod(prog.constData(), 0755) != 0)
                 code = 2;
             try {
-                writeNames(box.ini, {"/second", ""});
+                writeNames(box.iniBytes(), {"/second", ""});
                 report += "second written";
             } catch (const EIniFileException& e) {
                 report += e.what();
@@ -360,6 +381,449 @@ void TestSettings::retryAfterFailure()
     QCOMPARE(child.exitCode, 0);
     QCOMPARE(QString::fromUtf8(child.output), "Unable to write to " + box.ini + ";second written");
     QCOMPARE(readInNextRun(box.ini), (RememberedNames{"/second", ""}));
+}
+
+
+namespace {
+
+// One line of random bytes, any but the line ends, that is no section header.
+QByteArray noise(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes) {
+        c = char(random.bounded(256));
+        if (c == '\n' || c == '\r') c = '\0';
+    }
+    bytes[0] = 'x';
+    return bytes;
+}
+
+}  // namespace
+
+void TestSettings::fileAfterSave_data()
+{
+    QTest::addColumn<QByteArray>("content");  // null: no file
+    QTest::addColumn<RememberedNames>("read");
+    QTest::addColumn<RememberedNames>("saved");
+    QTest::addColumn<QByteArray>("after");
+
+    const RememberedNames cd{"/c", "/d"};
+    const QByteArray setupCd("[Setup]\nFromName=/c\nToName=/d\n");
+
+    QTest::newRow("no file") << QByteArray() << RememberedNames{} << cd << setupCd;
+    QTest::newRow("normal") << QByteArray("[Setup]\nFromName=/a\nToName=/b\n") << RememberedNames{"/a", "/b"}
+                            << cd << setupCd;
+    // The file's own spelling of section and keys stays.
+    QTest::newRow("mixed case") << QByteArray("[SETUP]\nfromname=/a\nTONAME=/b\n") << RememberedNames{"/a", "/b"}
+                                << cd << QByteArray("[SETUP]\nfromname=/c\nTONAME=/d\n");
+    QTest::newRow("quoted values") << QByteArray("[Setup]\nFromName=\"  /a b  \"\nToName='/q'\n")
+                                   << RememberedNames{"  /a b  ", "/q"} << RememberedNames{"/c", " /d "}
+                                   << QByteArray("[Setup]\nFromName=/c\nToName=\" /d \"\n");
+    QTest::newRow("quotes kept inside") << QByteArray("[Setup]\nFromName=\"/a\nToName=\"/b\"c\"\n")
+                                        << RememberedNames{"\"/a", "/b\"c"} << RememberedNames{"\"q\"", "'"}
+                                        << QByteArray("[Setup]\nFromName=\"\"q\"\"\nToName='\n");
+    QTest::newRow("blanks around") << QByteArray("[Setup]\n  FromName  =   /a b   \nToName=\t/b\t\n")
+                                   << RememberedNames{"/a b", "/b"} << cd
+                                   << QByteArray("[Setup]\n  FromName  =/c\nToName=/d\n");
+    QTest::newRow("equals, semicolon, hash") << QByteArray("[Setup]\nFromName=/a=b;c#d\nToName=;x # y\n")
+                                             << RememberedNames{"/a=b;c#d", ";x # y"}
+                                             << RememberedNames{"#/x=1;", "a=b"}
+                                             << QByteArray("[Setup]\nFromName=#/x=1;\nToName=a=b\n");
+    QTest::newRow("non-ASCII") << QString("[Setup]\nFromName=/tmp/Grüße ✓\nToName=/日本\n").toUtf8()
+                               << RememberedNames{"/tmp/Grüße ✓", "/日本"} << RememberedNames{"/данные", "€"}
+                               << QString("[Setup]\nFromName=/данные\nToName=€\n").toUtf8();
+    QTest::newRow("no escapes") << QByteArray("[Setup]\nFromName=/a\\0.bak\nToName=C:\\\\x\\n\n")
+                                << RememberedNames{"/a\\0.bak", "C:\\\\x\\n"} << RememberedNames{"\\x", "/d"}
+                                << QByteArray("[Setup]\nFromName=\\x\nToName=/d\n");
+    QTest::newRow("comments and other sections")
+        << QByteArray("; comment\n[Other]\nFromName=/no\n\n[Setup]\n# note\nFromName=/a\nno equals\n\n\n[Last]\nk=v\n")
+        << RememberedNames{"/a", ""} << cd
+        << QByteArray("; comment\n[Other]\nFromName=/no\n\n[Setup]\n# note\nFromName=/c\nno equals\nToName=/d\n\n\n"
+                      "[Last]\nk=v\n");
+    QTest::newRow("CRLF") << QByteArray("[Setup]\r\nFromName=/a\r\n[Other]\r\nx=1\r\n") << RememberedNames{"/a", ""}
+                          << cd << QByteArray("[Setup]\r\nFromName=/c\r\nToName=/d\r\n[Other]\r\nx=1\r\n");
+    QTest::newRow("CRLF, new section") << QByteArray("[Other]\r\nx=1") << RememberedNames{} << cd
+                                       << QByteArray("[Other]\r\nx=1\r\n[Setup]\r\nFromName=/c\r\nToName=/d\r\n");
+    QTest::newRow("last line without line end") << QByteArray("[Setup]\nFromName=/a") << RememberedNames{"/a", ""}
+                                                << cd << setupCd;
+    QTest::newRow("first section counts") << QByteArray("[Setup]\nFromName=/a\n[setup]\nFromName=/x\nToName=/y\n")
+                                          << RememberedNames{"/a", ""} << cd
+                                          << QByteArray("[Setup]\nFromName=/c\nToName=/d\n[setup]\nFromName=/x\n"
+                                                        "ToName=/y\n");
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Setup]\nFromName=/a\n") << RememberedNames{"/a", ""}
+                                     << cd << QByteArray("\xEF\xBB\xBF[Setup]\nFromName=/c\nToName=/d\n");
+    QTest::newRow("broken lines") << QByteArray("[Setup\n=\nFromName\n[Setup]\nFromName=/a\n")
+                                  << RememberedNames{"/a", ""} << cd
+                                  << QByteArray("[Setup\n=\nFromName\n[Setup]\nFromName=/c\nToName=/d\n");
+    const QByteArray junk = noise(3000, 11);
+    QTest::newRow("random bytes") << junk << RememberedNames{} << cd << junk + "\n" + setupCd;
+    const QByteArray junk2 = noise(500, 12);
+    QTest::newRow("random lines in the section")
+        << QByteArray("[Setup]\n" + junk + "\nFromName=/a\n" + junk2 + "\n") << RememberedNames{"/a", ""} << cd
+        << QByteArray("[Setup]\n" + junk + "\nFromName=/c\n" + junk2 + "\nToName=/d\n");
+    // Restored, such a name would reach another file than the one it reads as.
+    QTest::newRow("value not UTF-8") << QByteArray("[Setup]\nFromName=/caf\xe9\nToName=/b\xc3\n")
+                                     << RememberedNames{} << cd << setupCd;
+    QTest::newRow("value with a NUL") << QByteArray("[Setup]\nFromName=/a") + '\0' + ".bak\nToName=/b\n"
+                                      << RememberedNames{"", "/b"} << cd << setupCd;
+    // A name that cannot be one line keeps its key's old value; the other is written.
+    QTest::newRow("name with a line break") << QByteArray("[Setup]\nFromName=/old\nToName=/b\n")
+                                            << RememberedNames{"/old", "/b"}
+                                            << RememberedNames{"/a\nToName=/evil", "/d"}
+                                            << QByteArray("[Setup]\nFromName=/old\nToName=/d\n");
+    QTest::newRow("names with CR and NUL") << QByteArray() << RememberedNames{}
+                                           << RememberedNames{"/a\r", QString::fromUtf8("/b\0c", 4)}
+                                           << QByteArray("");
+    QTest::newRow("name with a lone surrogate") << QByteArray() << RememberedNames{}
+                                                << RememberedNames{QString(QChar(0xD800)), "/d"}
+                                                << QByteArray("[Setup]\nToName=/d\n");
+}
+
+void TestSettings::fileAfterSave()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(RememberedNames, read);
+    QFETCH(RememberedNames, saved);
+    QFETCH(QByteArray, after);
+    Sandbox box;
+    if (!content.isNull()) QVERIFY(putFile(box.ini, content));
+
+    QCOMPARE(readInNextRun(box.ini), read);
+    QCOMPARE(writeInNextRun(box.ini, saved, Privileges::Keep), std::nullopt);
+    QCOMPARE(fileBytes(box.ini), after);
+    QCOMPARE(listing(box.prog), QStringList{"bytesnip.ini"});
+}
+
+// Times are printed, not checked.
+void TestSettings::largeFile()
+{
+    Sandbox box;
+    QByteArray big;
+    big.reserve(50 * 1024 * 1024 + 100);
+    big += "[Other]\n";
+    for (int i = 0; big.size() < 50 * 1024 * 1024; ++i) big += "key" + QByteArray::number(i) + "=some value of the key\n";
+    const QByteArray tail("[Setup]\nFromName=/a\nToName=/b\n; end\n");
+    QVERIFY(putFile(box.ini, big + tail));
+
+    QElapsedTimer timer;
+    timer.start();
+    const RememberedNames names = readNames(box.iniBytes());
+    const qint64 loadMs = timer.elapsed();
+    QCOMPARE(names, (RememberedNames{"/a", "/b"}));
+    timer.restart();
+    writeNames(box.iniBytes(), {"/c", "/d"});
+    const qint64 saveMs = timer.elapsed();
+    qInfo("50 MB settings file: load %lld ms, save %lld ms", loadMs, saveMs);
+
+    const QByteArray now = fileBytes(box.ini);
+    QCOMPARE(now.size(), big.size() + tail.size());
+    QVERIFY(now.startsWith(big));
+    QCOMPARE(now.sliced(big.size()), QByteArray("[Setup]\nFromName=/c\nToName=/d\n; end\n"));
+}
+
+namespace {
+
+enum class Kind { SymlinkToFile, DanglingSymlink, Folder, Fifo, LinkToFolder, LinkToFifo, LinkToDevice };
+
+// A character device of our own where root may make one: a test that went
+// wrong must never replace /dev/null.
+QString makeDevice(const QString& folder)
+{
+    const QString node = folder + "/null-device";
+    if (::geteuid() == 0 && ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        return node;
+    return QStringLiteral("/dev/null");
+}
+
+struct Target {
+    QString path;  // what the settings file's name leads to
+    bool regular;  // a file to be written through
+};
+
+Target makeKind(Kind kind, const Sandbox& box, const QString& outside)
+{
+    const QByteArray ini = QFile::encodeName(box.ini);
+    const auto linkTo = [&](const QString& to) {
+        return ::symlink(QFile::encodeName(to).constData(), ini.constData()) == 0;
+    };
+    switch (kind) {
+    case Kind::SymlinkToFile: {
+        const QString file = outside + "/real.ini";
+        if (!putFile(file, "; kept\n[Setup]\nFromName=/a\nno equals here\n[Other]\nx\n") || !linkTo(file)) break;
+        return {file, true};
+    }
+    case Kind::DanglingSymlink:
+        if (!linkTo(outside + "/missing.ini")) break;
+        return {outside + "/missing.ini", true};
+    case Kind::Folder:
+        if (::mkdir(ini.constData(), 0755) != 0) break;
+        return {box.ini, false};
+    case Kind::Fifo:
+        if (::mkfifo(ini.constData(), 0666) != 0) break;
+        return {box.ini, false};
+    case Kind::LinkToFolder:
+        if (!linkTo(outside)) break;
+        return {outside, false};
+    case Kind::LinkToFifo:
+        if (::mkfifo(QFile::encodeName(outside + "/fifo").constData(), 0666) != 0 || !linkTo(outside + "/fifo")) break;
+        return {outside + "/fifo", false};
+    case Kind::LinkToDevice: {
+        const QString device = makeDevice(outside);
+        if (!linkTo(device)) break;
+        return {device, false};
+    }
+    }
+    return {};
+}
+
+struct FileState {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    mode_t mode = 0;
+    dev_t rdev = 0;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState stateOf(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino, st.st_mode, st.st_rdev};
+}
+
+}  // namespace
+
+void TestSettings::kindsOfFile_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("symbolic link to a file") << Kind::SymlinkToFile;
+    QTest::newRow("dangling symbolic link") << Kind::DanglingSymlink;
+    QTest::newRow("folder") << Kind::Folder;
+    QTest::newRow("FIFO") << Kind::Fifo;
+    QTest::newRow("link to a folder") << Kind::LinkToFolder;
+    QTest::newRow("link to a FIFO") << Kind::LinkToFifo;
+    QTest::newRow("link to a device") << Kind::LinkToDevice;
+}
+
+// Reading never blocks (a FIFO with no writer would hang an ordinary open),
+// and only a regular file is ever replaced.
+void TestSettings::kindsOfFile()
+{
+    QFETCH(Kind, kind);
+    Sandbox box;
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.path();
+    const Target target = makeKind(kind, box, outside);
+    QVERIFY(!target.path.isEmpty());
+    const FileState iniBefore = stateOf(box.ini);
+    const FileState targetBefore = stateOf(target.path);
+    const QStringList besideBefore = listing(box.prog);
+    const QStringList outsideBefore = listing(outside);
+
+    if (target.regular) {
+        const bool existed = QFileInfo::exists(target.path);
+        QCOMPARE(readNames(box.iniBytes()), (RememberedNames{existed ? "/a" : "", ""}));
+        writeNames(box.iniBytes(), {"/c", "/d"});
+        QCOMPARE(stateOf(box.ini), iniBefore);  // still the link
+        QCOMPARE(fileBytes(target.path),
+                 existed ? QByteArray("; kept\n[Setup]\nFromName=/c\nno equals here\nToName=/d\n[Other]\nx\n")
+                         : QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
+        QCOMPARE(readNames(box.iniBytes()), (RememberedNames{"/c", "/d"}));
+        QCOMPARE(listing(box.prog), besideBefore);
+        return;
+    }
+
+    QCOMPARE(readNames(box.iniBytes()), RememberedNames{});
+    try {
+        writeNames(box.iniBytes(), {"/c", "/d"});
+        QFAIL("the write was reported as done");
+    } catch (const EIniFileException& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), "Unable to write to " + box.ini);
+    }
+    QCOMPARE(stateOf(box.ini), iniBefore);
+    QCOMPARE(stateOf(target.path), targetBefore);
+    QCOMPARE(listing(box.prog), besideBefore);
+    QCOMPARE(listing(outside), outsideBefore);
+}
+
+// A lock folder of another writer is no reason to wait or to fail.
+void TestSettings::lockFolderIgnored()
+{
+    Sandbox box;
+    QVERIFY(QDir().mkdir(box.ini + ".lock"));
+    QVERIFY(putFile(box.ini, "[Setup]\nFromName=/a\n"));
+    QCOMPARE(readNames(box.iniBytes()), (RememberedNames{"/a", ""}));
+    writeNames(box.iniBytes(), {"/c", "/d"});
+    QCOMPARE(fileBytes(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
+    QCOMPARE(listing(box.prog), QStringList({"bytesnip.ini", "bytesnip.ini.lock"}));
+}
+
+// A save killed between writing its new file and the rename leaves that file;
+// the next save removes it, and nothing that is not such a leftover.
+void TestSettings::leftoverNewFilesRemoved()
+{
+    Sandbox box;
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    QVERIFY(child > 0);
+    QCOMPARE(::waitpid(child, nullptr, 0), child);
+    const QByteArray dead = QByteArray::number(child);
+
+    const QStringList stale{"bytesnip.ini.saving-" + dead + "-aB3xYz"};
+    const QStringList kept{
+        "bytesnip.ini.saving-1-aB3xYz",        // its process still runs
+        "bytesnip.ini.saving-" + dead + "-aB3xY",   // not the pattern
+        "bytesnip.ini.saving-" + dead + "-aB3xYz~",
+        "bytesnip.ini.saving-x" + dead + "-aB3xYz",
+        "other.ini.saving-" + dead + "-aB3xYz",     // another settings file's
+        "bytesnip.ini.Ab12Cd",                      // not ours
+    };
+    for (const QString& name : stale + kept) QVERIFY(putFile(box.prog + "/" + name, "half"));
+    QVERIFY(putFile(box.ini, "[Setup]\nFromName=/a\n"));
+
+    writeNames(box.iniBytes(), {"/c", "/d"});
+    QStringList expected = kept;
+    expected << "bytesnip.ini";
+    expected.sort();
+    QCOMPARE(listing(box.prog), expected);
+    QCOMPARE(fileBytes(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
+}
+
+namespace {
+
+enum class Place { Beside, PerUser };
+
+}  // namespace
+
+void TestSettings::perUserStore_data()
+{
+    QTest::addColumn<int>("folderMode");       // the program's folder, owned by root in CI
+    QTest::addColumn<QByteArray>("beside");    // null: no file
+    QTest::addColumn<int>("besideMode");
+    QTest::addColumn<QByteArray>("perUser");   // null: no file
+    QTest::addColumn<bool>("xdgSet");          // else XDG_CONFIG_HOME is empty and HOME leads
+    QTest::addColumn<Place>("readFrom");
+    QTest::addColumn<RememberedNames>("names");
+    QTest::addColumn<Place>("writeTo");
+
+    const QByteArray besideFile("[Setup]\nFromName=/beside\n");
+    const QByteArray perUserFile("[Setup]\nFromName=/per-user\n");
+
+    // A portable copy: everything beside the program, nothing under the config folder.
+    QTest::newRow("portable, first run") << 0777 << QByteArray() << 0 << QByteArray() << true << Place::Beside
+                                         << RememberedNames{} << Place::Beside;
+    QTest::newRow("portable") << 0777 << besideFile << 0666 << QByteArray() << true << Place::Beside
+                              << RememberedNames{"/beside", ""} << Place::Beside;
+    // The per-user file of an installed copy is not this copy's: it would
+    // never read back what it saved.
+    QTest::newRow("portable beside an installed copy's file") << 0777 << besideFile << 0666 << perUserFile << true
+                                                              << Place::Beside << RememberedNames{"/beside", ""}
+                                                              << Place::Beside;
+    QTest::newRow("portable, no file, folder writable") << 0777 << QByteArray() << 0 << perUserFile << true
+                                                        << Place::Beside << RememberedNames{} << Place::Beside;
+    // Installed where the user may not write.
+    QTest::newRow("installed, first run") << 0555 << QByteArray() << 0 << QByteArray() << true << Place::Beside
+                                          << RememberedNames{} << Place::PerUser;
+    QTest::newRow("installed with shipped names") << 0555 << besideFile << 0444 << QByteArray() << true
+                                                  << Place::Beside << RememberedNames{"/beside", ""}
+                                                  << Place::PerUser;
+    QTest::newRow("installed, saved before") << 0555 << besideFile << 0444 << perUserFile << true << Place::PerUser
+                                             << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("installed, no XDG_CONFIG_HOME") << 0555 << QByteArray() << 0 << perUserFile << false
+                                                   << Place::PerUser << RememberedNames{"/per-user", ""}
+                                                   << Place::PerUser;
+    // The file is replaced by a rename, so its folder must take a new file too.
+    QTest::newRow("writable file in a read-only folder") << 0555 << besideFile << 0666 << QByteArray() << true
+                                                         << Place::Beside << RememberedNames{"/beside", ""}
+                                                         << Place::PerUser;
+    QTest::newRow("read-only file in a writable folder") << 0777 << besideFile << 0444 << perUserFile << true
+                                                         << Place::PerUser << RememberedNames{"/per-user", ""}
+                                                         << Place::PerUser;
+}
+
+void TestSettings::perUserStore()
+{
+    QFETCH(int, folderMode);
+    QFETCH(QByteArray, beside);
+    QFETCH(int, besideMode);
+    QFETCH(QByteArray, perUser);
+    QFETCH(bool, xdgSet);
+    QFETCH(Place, readFrom);
+    QFETCH(RememberedNames, names);
+    QFETCH(Place, writeTo);
+
+    Sandbox box;
+    // The user's own folders: home, and the config folder within it.
+    const QString home = box.root.filePath("home");
+    const QString config = xdgSet ? box.root.filePath("xdg") : home + "/.config";
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QDir().mkpath(config));
+    for (const QString& folder : {home, config}) {
+        const QByteArray path = QFile::encodeName(folder);
+        if (::geteuid() == 0) QCOMPARE(::chown(path.constData(), kUnprivilegedId, kUnprivilegedId), 0);
+        QCOMPARE(::chmod(path.constData(), 0755), 0);
+    }
+    const QString perUserPath = config + "/bytesnip/bytesnip.ini";
+    if (!perUser.isNull()) {
+        QVERIFY(QDir().mkpath(config + "/bytesnip"));
+        QVERIFY(putFile(perUserPath, perUser));
+        QCOMPARE(::chmod(QFile::encodeName(perUserPath).constData(), 0666), 0);
+        QCOMPARE(::chmod(QFile::encodeName(config + "/bytesnip").constData(), 0777), 0);
+    }
+    if (!beside.isNull()) {
+        QVERIFY(putFile(box.ini, beside));
+        QCOMPARE(::chmod(box.iniBytes().constData(), mode_t(besideMode)), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(box.prog).constData(), mode_t(folderMode)), 0);
+    const QStringList besideListing = listing(box.prog);
+
+    const RememberedNames saved{"/saved", "/saved.out"};
+    const ChildResult child = runInChild(
+        [&](int& code) {
+            ::setenv("HOME", QFile::encodeName(home).constData(), 1);
+            ::setenv("XDG_CONFIG_HOME", xdgSet ? QFile::encodeName(config).constData() : "", 1);
+            ProgramFileOverride program(QFile::encodeName(box.prog + "/bytesnip"));
+            const QByteArray readPath = settingsFileToRead();
+            const RememberedNames read = readNames(readPath);
+            const QByteArray writePath = settingsFileToWrite();
+            QByteArray error;
+            try {
+                writeNames(writePath, saved);
+            } catch (const EIniFileException& e) {
+                code = 1;
+                error = e.what();
+            }
+            // And the next start reads what this close saved.
+            const RememberedNames next = readNames(settingsFileToRead());
+            return QByteArrayList{readPath, read.from.toUtf8(), read.to.toUtf8(), writePath, error,
+                                  next.from.toUtf8(), next.to.toUtf8()}
+                .join('\0');
+        },
+        Privileges::DropRoot);
+    QVERIFY2(child.exitCode != kStillRoot, "could not give up root for the permission check");
+    const QByteArrayList out = child.output.split('\0');
+    QCOMPARE(out.size(), 7);
+    QVERIFY2(child.exitCode == 0, out[4].constData());
+
+    const auto pathOf = [&](Place place) { return QFile::encodeName(place == Place::Beside ? box.ini : perUserPath); };
+    QCOMPARE(out[0], pathOf(readFrom));
+    QCOMPARE((RememberedNames{QString::fromUtf8(out[1]), QString::fromUtf8(out[2])}), names);
+    QCOMPARE(out[3], pathOf(writeTo));
+    QCOMPARE((RememberedNames{QString::fromUtf8(out[5]), QString::fromUtf8(out[6])}), saved);
+
+    if (writeTo == Place::Beside) {
+        // Nothing under the config folder that was not there.
+        QCOMPARE(QFileInfo::exists(perUserPath), !perUser.isNull());
+        if (!perUser.isNull()) QCOMPARE(fileBytes(perUserPath), perUser);
+        QCOMPARE(listing(config), perUser.isNull() ? QStringList() : QStringList{"bytesnip"});
+    } else {
+        QCOMPARE(listing(box.prog), besideListing);
+        if (!beside.isNull()) QCOMPARE(fileBytes(box.ini), beside);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(config + "/bytesnip").constData(), &st), 0);
+        if (perUser.isNull()) QCOMPARE(int(st.st_mode & 0777), 0700);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

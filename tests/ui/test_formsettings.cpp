@@ -2,8 +2,12 @@
 // close writes, in the settings file of a program file in a temporary folder.
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/copy/support.h"
 #include "ui/startup.h"
@@ -17,6 +21,54 @@ bool putFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+bool setMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// XDG_CONFIG_HOME set to a folder of the test's for the life of the object.
+class ConfigHome {
+public:
+    explicit ConfigHome(mode_t mode) : previous_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        setMode(dir_.path(), mode);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
+    }
+    ~ConfigHome() { qputenv("XDG_CONFIG_HOME", previous_); }
+    ConfigHome(const ConfigHome&) = delete;
+    ConfigHome& operator=(const ConfigHome&) = delete;
+    QString path() const { return dir_.path(); }
+    QString ini() const { return dir_.path() + "/bytesnip/bytesnip.ini"; }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+};
+
+// A program file with its settings file in a folder that only its owner (root
+// in CI) may write, and a per-user folder of the given mode.
+struct InstalledProgram {
+    TemporaryProgram program;
+    ConfigHome config;
+    bool ready;
+
+    InstalledProgram(const QByteArray& ini, mode_t configMode)
+        : config(configMode), ready(putFile(program.ini, ini) && setMode(program.dir.path(), 0755))
+    {
+    }
+};
+
+// What a click on Cancel runs and reports.
+QStringList cancel(Window& w)
+{
+    w.platform.log.clear();
+    QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
+    return w.platform.log;
+}
+
+// A close that saved and ended the program.
+const QStringList kClosed{"sbtCancelClick", "FormClose", "quit"};
+
 }  // namespace
 
 class TestFormSettings : public QObject {
@@ -29,11 +81,20 @@ private slots:
     void whatAStartReads_data();
     void whatAStartReads();
     void unwritableFolderKeepsTheWindowOpen();
+    void installedProgramSavesPerUser();
+    void settingsFileNotAFile();
+    void closeDespiteOddFiles_data();
+    void closeDespiteOddFiles();
+
+private:
+    std::unique_ptr<ConfigHome> config_;
 };
 
 void TestFormSettings::initTestCase()
 {
     setUpApplication();
+    // No test may reach the real per-user settings.
+    config_ = std::make_unique<ConfigHome>(0700);
 }
 
 void TestFormSettings::namesFromOneRunToTheNext_data()
@@ -64,9 +125,7 @@ void TestFormSettings::namesFromOneRunToTheNext()
         QCOMPARE(first.text("eSrcFile"), QString());
         QCOMPARE(first.text("eDestFile"), QString());
         first.fill(from, to, "5", "6");
-        first.platform.log.clear();
-        QTest::mouseClick(first.control("sbtCancel"), Qt::LeftButton);
-        QCOMPARE(first.platform.log, QStringList({"sbtCancelClick", "FormClose", "quit"}));
+        QCOMPARE(cancel(first), kClosed);
     }
     QVERIFY(QFileInfo::exists(program.ini));
     QCOMPARE(QDir(program.dir.path()).entryList(QDir::Files), QStringList{"bytesnip.ini"});
@@ -90,6 +149,15 @@ void TestFormSettings::whatAStartReads_data()
                                 << "/out.bin";
     QTest::newRow("no section Setup") << QByteArray("[Other]\nFromName=/in.bin\n") << "" << "";
     QTest::newRow("no ToName") << QByteArray("[Setup]\nFromName=/in.bin\n") << "/in.bin" << "";
+    QTest::newRow("mixed case, quoted") << QByteArray("[SETUP]\nfromname = \" /in.bin \"\r\nTONAME=/out.bin\r\n")
+                                        << " /in.bin " << "/out.bin";
+    // Such names would reach other files than the ones they show.
+    QTest::newRow("not UTF-8") << QByteArray("[Setup]\nFromName=/in\xe9.bin\nToName=/out.bin\n") << ""
+                               << "/out.bin";
+    QTest::newRow("NUL") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt") + '\0' + ".bak\n" << "/in.bin"
+                         << "";
+    QTest::newRow("no escapes") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt\\0.bak\n")
+                                << "/in.bin" << "/victim.txt\\0.bak";
 }
 
 void TestFormSettings::whatAStartReads()
@@ -105,19 +173,19 @@ void TestFormSettings::whatAStartReads()
     QCOMPARE(w.platform.log, QStringList());
 }
 
+// Neither beside the program nor in the per-user folder: the close fails.
 void TestFormSettings::unwritableFolderKeepsTheWindowOpen()
 {
-    TemporaryProgram program;
     const QByteArray old("[Setup]\nFromName=/old.bin\nToName=/old.out\n");
-    QVERIFY(putFile(program.ini, old));
-    // Readable for everyone, writable for its owner only.
-    QCOMPARE(::chmod(QFile::encodeName(program.dir.path()).constData(), 0755), 0);
-    Window w(program.program);
+    const InstalledProgram installed(old, 0755);
+    QVERIFY(installed.ready);
+    Window w(installed.program.program);
     QVERIFY(w.open());
     w.fill("/new.bin", "/new.out", "0", "0");
     w.platform.log.clear();
 
-    const QString failed = "error Unable to write to " + program.ini + ".";
+    // The report names the file the close tried to write.
+    const QString failed = "error Unable to write to " + installed.config.ini() + ".";
     {
         support::AsNobody nobody;
         QVERIFY2(nobody.switched() || ::geteuid() != 0, "could not give up root");
@@ -128,15 +196,110 @@ void TestFormSettings::unwritableFolderKeepsTheWindowOpen()
         QVERIFY(w.form.isVisible());
         QCOMPARE(w.text("eSrcFile"), QString("/new.bin"));
         QCOMPARE(w.text("eDestFile"), QString("/new.out"));
-        QCOMPARE(readFile(program.ini), old);
+        QCOMPARE(readFile(installed.program.ini), old);
+        QVERIFY(!QFileInfo::exists(installed.config.ini()));
     }
 
-    // Once the folder can be written, the next close saves and ends the program.
-    w.platform.log.clear();
-    QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
-    QCOMPARE(w.platform.log, QStringList({"sbtCancelClick", "FormClose", "quit"}));
+    // Once the folder can be written, the next close saves and ends the installed.program.
+    QCOMPARE(cancel(w), kClosed);
     QVERIFY(!w.form.isVisible());
-    QCOMPARE(readNames(program.ini), (RememberedNames{"/new.bin", "/new.out"}));
+    QCOMPARE(readNames(QFile::encodeName(installed.program.ini)), (RememberedNames{"/new.bin", "/new.out"}));
+}
+
+// A program where the user may not write keeps the user's names in the
+// user's own settings file, and the next start shows them.
+void TestFormSettings::installedProgramSavesPerUser()
+{
+    const QByteArray shipped("[Setup]\nFromName=/shipped.bin\n");
+    const InstalledProgram installed(shipped, 0777);
+    QVERIFY(installed.ready);
+
+    support::AsNobody nobody;
+    QVERIFY2(nobody.switched() || ::geteuid() != 0, "could not give up root");
+    {
+        Window first(installed.program.program);
+        QVERIFY(first.open());
+        QCOMPARE(first.text("eSrcFile"), QString("/shipped.bin"));
+        first.fill("/mine.bin", "/mine.out", "0", "0");
+        QCOMPARE(cancel(first), kClosed);
+        QVERIFY(!first.form.isVisible());
+    }
+    QCOMPARE(readFile(installed.program.ini), shipped);
+    QCOMPARE(readFile(installed.config.ini()), QByteArray("[Setup]\nFromName=/mine.bin\nToName=/mine.out\n"));
+
+    Window next(installed.program.program);
+    QCOMPARE(next.text("eSrcFile"), QString("/mine.bin"));
+    QCOMPARE(next.text("eDestFile"), QString("/mine.out"));
+}
+
+// A FIFO of that name once hung the start before the window appeared.
+void TestFormSettings::settingsFileNotAFile()
+{
+    TemporaryProgram program;
+    QCOMPARE(::mkfifo(QFile::encodeName(program.ini).constData(), 0644), 0);
+    Window w(program.program);
+    QVERIFY(w.open());
+    QCOMPARE(w.text("eSrcFile"), QString());
+    w.fill("/new.bin", "/new.out", "0", "0");
+    const QString failed = "error Unable to write to " + program.ini + ".";
+    QCOMPARE(cancel(w), QStringList({"sbtCancelClick", "FormClose", failed}));
+    QVERIFY(w.form.isVisible());
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(program.ini).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+}
+
+namespace {
+
+enum class Oddity { LockFolder, RandomBytes, BrokenLine };
+
+}  // namespace
+
+void TestFormSettings::closeDespiteOddFiles_data()
+{
+    QTest::addColumn<Oddity>("oddity");
+    QTest::newRow("leftover lock folder") << Oddity::LockFolder;
+    QTest::newRow("random bytes") << Oddity::RandomBytes;
+    QTest::newRow("hand-edited broken line") << Oddity::BrokenLine;
+}
+
+// Files that are no INI to a strict reader: the close still saves, keeps
+// every other byte, and ends the program.
+void TestFormSettings::closeDespiteOddFiles()
+{
+    QFETCH(Oddity, oddity);
+    TemporaryProgram program;
+    QByteArray content;
+    switch (oddity) {
+    case Oddity::LockFolder:
+        QVERIFY(QDir().mkdir(program.ini + ".lock"));
+        break;
+    case Oddity::RandomBytes:
+    {
+        // Lines of any bytes; only carriage returns are left out, so that the
+        // file's line end is "\n" whatever the seed.
+        QRandomGenerator random(7);
+        content.resize(4096);
+        for (char& c : content) c = char(random.bounded(256));
+        content.replace('\r', '\x01');
+        content += '\n';
+    }
+        break;
+    case Oddity::BrokenLine:
+        content = "[Setup\nFromName\n[Setup]\nFromName=/old.bin\n";
+        break;
+    }
+    if (!content.isEmpty()) QVERIFY(putFile(program.ini, content));
+    Window w(program.program);
+    QVERIFY(w.open());
+    w.fill("/new.bin", "/new.out", "0", "0");
+    QCOMPARE(cancel(w), kClosed);
+    QVERIFY(!w.form.isVisible());
+    const QByteArray saved = readFile(program.ini);
+    if (oddity == Oddity::BrokenLine)
+        QCOMPARE(saved, QByteArray("[Setup\nFromName\n[Setup]\nFromName=/new.bin\nToName=/new.out\n"));
+    else
+        QCOMPARE(saved, content + "[Setup]\nFromName=/new.bin\nToName=/new.out\n");
 }
 
 QTEST_MAIN(TestFormSettings)

@@ -28,7 +28,7 @@ struct Window {
     RecordingPlatform platform;
     TForm1 form;
 
-    explicit Window(const QString& program = {}) : programFile(program.isEmpty() ? own.program : program)
+    explicit Window(const QString& program = {}) : programFile(QFile::encodeName(program.isEmpty() ? own.program : program))
     {
         QObject::connect(&form, &TForm1::handlerStarted, &form,
                          [this](const QString& name) { platform.log << name; });
