@@ -21,62 +21,20 @@
 #include "copy/bytecopy.h"
 #include "copy/copyhost.h"
 #include "copy/rawfile.h"
+#include "tests/common/testfiles.h"
 
 namespace support {
 
-// Bytes that differ from position to position, so a slice taken from the
-// wrong offset shows.
-inline QByteArray pattern(qint64 size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    for (qint64 i = 0; i < size; ++i) data[i] = char((i * 7 + i / 251) & 0xff);
-    return data;
-}
-
-inline void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-    return f.readAll();
-}
+using testfiles::pattern;
+using testfiles::readFile;
+using testfiles::writeFile;
 
 inline int openDescriptors()
 {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
 }
 
-// Runs file access as the unprivileged user "nobody" until destroyed, so that
-// permission bits count even when the tests run as root.
-class AsNobody {
-public:
-    AsNobody()
-    {
-        if (geteuid() == 0) {
-            active_ = setegid(65534) == 0 && seteuid(65534) == 0;
-        }
-    }
-    ~AsNobody()
-    {
-        if (active_) {
-            (void)seteuid(0);
-            (void)setegid(0);
-        }
-    }
-    AsNobody(const AsNobody&) = delete;
-    AsNobody& operator=(const AsNobody&) = delete;
-    // False when the process cannot change users; permission bits then apply anyway.
-    bool switched() const { return active_; }
-
-private:
-    bool active_ = false;
-};
+using testfiles::AsNobody;
 
 // Installs a fault hook for the life of the object. The callback sees each
 // system call of the raw file layer and its running number per kind.

@@ -1,20 +1,13 @@
 #include "childrun.h"
 
-#include <grp.h>
+#include "tests/common/testfiles.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace {
-
-bool dropRoot()
-{
-    if (::geteuid() != 0)
-        return true;  // already an ordinary user: permission bits apply
-    return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedId) == 0
-        && ::setuid(kUnprivilegedId) == 0 && ::geteuid() != 0;
-}
 
 void writeAll(int fd, const QByteArray& bytes)
 {
@@ -47,7 +40,7 @@ ChildResult runInChild(const std::function<QByteArray(int& exitCode)>& work, Pri
         // _exit throughout: the child must not run the test's destructors
         // (they would remove the parent's temporary folders).
         ::close(fds[0]);
-        if (privileges == Privileges::DropRoot && !dropRoot())
+        if (privileges == Privileges::DropRoot && !testfiles::becomeNobodyForGood())
             ::_exit(kStillRoot);
         int exitCode = 0;
         try {

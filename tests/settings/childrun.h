@@ -12,6 +12,7 @@ struct ChildResult {
     QByteArray output;   // what the work returned
 };
 
+// DropRoot: the child runs as "nobody" (testfiles::kNobody).
 enum class Privileges { Keep, DropRoot };
 
 // Exit code of a child that could not give up root.
@@ -19,6 +20,3 @@ constexpr int kStillRoot = 99;
 
 // The work returns the bytes to hand back; its exit code is set through exitCode.
 ChildResult runInChild(const std::function<QByteArray(int& exitCode)>& work, Privileges privileges);
-
-// The user that DropRoot switches to.
-constexpr unsigned kUnprivilegedId = 65534;

@@ -18,6 +18,7 @@
 #include "childrun.h"
 #include "copy/errors.h"
 #include "settings/rememberednames.h"
+#include "tests/common/testfiles.h"
 
 Q_DECLARE_METATYPE(RememberedNames)
 
@@ -27,21 +28,9 @@ char* toString(const RememberedNames& names)
     return QTest::toString(QStringList{names.from, names.to});
 }
 
+using testfiles::writeFile;
+
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList listing(const QString& folder)
 {
@@ -224,7 +213,7 @@ void TestSettings::fileText()
     QFETCH(QByteArray, text);
     Sandbox box;
     writeNames(box.iniBytes(), names);
-    QCOMPARE(fileBytes(box.ini), text);
+    QCOMPARE(testfiles::readFile(box.ini), text);
 }
 
 void TestSettings::readFile_data()
@@ -252,7 +241,7 @@ void TestSettings::readFile()
     QFETCH(RememberedNames, names);
     Sandbox box;
     if (!content.isNull())
-        QVERIFY(putFile(box.ini, content));
+        writeFile(box.ini, content);
     QCOMPARE(readInNextRun(box.ini), names);
     QCOMPARE(listing(box.prog), content.isNull() ? QStringList() : QStringList{"bytesnip.ini"});
 }
@@ -272,10 +261,10 @@ void TestSettings::runsInARow()
 void TestSettings::otherContentKept()
 {
     Sandbox box;
-    QVERIFY(putFile(box.ini, "[Other]\nx=1\n\n[Setup]\nExtra=keep me\nFromName=/old\n\n[setup]\nfromname=lower\n"));
+    writeFile(box.ini, "[Other]\nx=1\n\n[Setup]\nExtra=keep me\nFromName=/old\n\n[setup]\nfromname=lower\n");
     writeNames(box.iniBytes(), {"/new", "/out"});
 
-    QCOMPARE(fileBytes(box.ini),
+    QCOMPARE(testfiles::readFile(box.ini),
              QByteArray("[Other]\nx=1\n\n[Setup]\nExtra=keep me\nFromName=/new\nToName=/out\n\n"
                         "[setup]\nfromname=lower\n"));
     QCOMPARE(readInNextRun(box.ini), (RememberedNames{"/new", "/out"}));
@@ -314,7 +303,7 @@ void TestSettings::writeAsUser()
 
     Sandbox box;
     if (!content.isNull()) {
-        QVERIFY(putFile(box.ini, content));
+        writeFile(box.ini, content);
         QCOMPARE(::chmod(QFile::encodeName(box.ini).constData(), mode_t(fileMode)), 0);
     }
     QCOMPARE(::chmod(QFile::encodeName(box.prog).constData(), mode_t(folderMode)), 0);
@@ -340,7 +329,7 @@ void TestSettings::writeAsUser()
         QCOMPARE(::stat(ini.constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 07777), fileMode);
         QCOMPARE(::chmod(ini.constData(), 0644), 0);  // so that a test run by a user can read it
-        QCOMPARE(fileBytes(box.ini), content);
+        QCOMPARE(testfiles::readFile(box.ini), content);
     }
 }
 
@@ -348,12 +337,12 @@ void TestSettings::writeAsUser()
 void TestSettings::retryAfterFailure()
 {
     Sandbox box;
-    QVERIFY(putFile(box.ini, "[Setup]\nFromName=/old\nToName=/old.out\n"));
+    writeFile(box.ini, "[Setup]\nFromName=/old\nToName=/old.out\n");
     QCOMPARE(::chmod(QFile::encodeName(box.ini).constData(), 0666), 0);
     const QByteArray prog = QFile::encodeName(box.prog);
     // The program's folder belongs to the child's user, who can make it writable again.
     if (::geteuid() == 0)
-        QCOMPARE(::chown(prog.constData(), kUnprivilegedId, kUnprivilegedId), 0);
+        QCOMPARE(::chown(prog.constData(), testfiles::kNobody, testfiles::kNobody), 0);
     QCOMPARE(::chmod(prog.constData(), 0555), 0);
 
     const ChildResult child = runInChild(
@@ -487,11 +476,11 @@ void TestSettings::fileAfterSave()
     QFETCH(RememberedNames, saved);
     QFETCH(QByteArray, after);
     Sandbox box;
-    if (!content.isNull()) QVERIFY(putFile(box.ini, content));
+    if (!content.isNull()) writeFile(box.ini, content);
 
     QCOMPARE(readInNextRun(box.ini), read);
     QCOMPARE(writeInNextRun(box.ini, saved, Privileges::Keep), std::nullopt);
-    QCOMPARE(fileBytes(box.ini), after);
+    QCOMPARE(testfiles::readFile(box.ini), after);
     QCOMPARE(listing(box.prog), QStringList{"bytesnip.ini"});
 }
 
@@ -504,7 +493,7 @@ void TestSettings::largeFile()
     big += "[Other]\n";
     for (int i = 0; big.size() < 50 * 1024 * 1024; ++i) big += "key" + QByteArray::number(i) + "=some value of the key\n";
     const QByteArray tail("[Setup]\nFromName=/a\nToName=/b\n; end\n");
-    QVERIFY(putFile(box.ini, big + tail));
+    writeFile(box.ini, big + tail);
 
     QElapsedTimer timer;
     timer.start();
@@ -516,7 +505,7 @@ void TestSettings::largeFile()
     const qint64 saveMs = timer.elapsed();
     qInfo("50 MB settings file: load %lld ms, save %lld ms", loadMs, saveMs);
 
-    const QByteArray now = fileBytes(box.ini);
+    const QByteArray now = testfiles::readFile(box.ini);
     QCOMPARE(now.size(), big.size() + tail.size());
     QVERIFY(now.startsWith(big));
     QCOMPARE(now.sliced(big.size()), QByteArray("[Setup]\nFromName=/c\nToName=/d\n; end\n"));
@@ -550,7 +539,8 @@ Target makeKind(Kind kind, const Sandbox& box, const QString& outside)
     switch (kind) {
     case Kind::SymlinkToFile: {
         const QString file = outside + "/real.ini";
-        if (!putFile(file, "; kept\n[Setup]\nFromName=/a\nno equals here\n[Other]\nx\n") || !linkTo(file)) break;
+        writeFile(file, "; kept\n[Setup]\nFromName=/a\nno equals here\n[Other]\nx\n");
+        if (!linkTo(file)) break;
         return {file, true};
     }
     case Kind::DanglingSymlink:
@@ -626,7 +616,7 @@ void TestSettings::kindsOfFile()
         QCOMPARE(readNames(box.iniBytes()), (RememberedNames{existed ? "/a" : "", ""}));
         writeNames(box.iniBytes(), {"/c", "/d"});
         QCOMPARE(stateOf(box.ini), iniBefore);  // still the link
-        QCOMPARE(fileBytes(target.path),
+        QCOMPARE(testfiles::readFile(target.path),
                  existed ? QByteArray("; kept\n[Setup]\nFromName=/c\nno equals here\nToName=/d\n[Other]\nx\n")
                          : QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
         QCOMPARE(readNames(box.iniBytes()), (RememberedNames{"/c", "/d"}));
@@ -652,10 +642,10 @@ void TestSettings::lockFolderIgnored()
 {
     Sandbox box;
     QVERIFY(QDir().mkdir(box.ini + ".lock"));
-    QVERIFY(putFile(box.ini, "[Setup]\nFromName=/a\n"));
+    writeFile(box.ini, "[Setup]\nFromName=/a\n");
     QCOMPARE(readNames(box.iniBytes()), (RememberedNames{"/a", ""}));
     writeNames(box.iniBytes(), {"/c", "/d"});
-    QCOMPARE(fileBytes(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
+    QCOMPARE(testfiles::readFile(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
     QCOMPARE(listing(box.prog), QStringList({"bytesnip.ini", "bytesnip.ini.lock"}));
 }
 
@@ -679,15 +669,15 @@ void TestSettings::leftoverNewFilesRemoved()
         "other.ini.saving-" + dead + "-aB3xYz",     // another settings file's
         "bytesnip.ini.Ab12Cd",                      // not ours
     };
-    for (const QString& name : stale + kept) QVERIFY(putFile(box.prog + "/" + name, "half"));
-    QVERIFY(putFile(box.ini, "[Setup]\nFromName=/a\n"));
+    for (const QString& name : stale + kept) writeFile(box.prog + "/" + name, "half");
+    writeFile(box.ini, "[Setup]\nFromName=/a\n");
 
     writeNames(box.iniBytes(), {"/c", "/d"});
     QStringList expected = kept;
     expected << "bytesnip.ini";
     expected.sort();
     QCOMPARE(listing(box.prog), expected);
-    QCOMPARE(fileBytes(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
+    QCOMPARE(testfiles::readFile(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
 }
 
 namespace {
@@ -761,18 +751,18 @@ void TestSettings::perUserStore()
     QVERIFY(QDir().mkpath(config));
     for (const QString& folder : {home, config}) {
         const QByteArray path = QFile::encodeName(folder);
-        if (::geteuid() == 0) QCOMPARE(::chown(path.constData(), kUnprivilegedId, kUnprivilegedId), 0);
+        if (::geteuid() == 0) QCOMPARE(::chown(path.constData(), testfiles::kNobody, testfiles::kNobody), 0);
         QCOMPARE(::chmod(path.constData(), 0755), 0);
     }
     const QString perUserPath = config + "/bytesnip/bytesnip.ini";
     if (!perUser.isNull()) {
         QVERIFY(QDir().mkpath(config + "/bytesnip"));
-        QVERIFY(putFile(perUserPath, perUser));
+        writeFile(perUserPath, perUser);
         QCOMPARE(::chmod(QFile::encodeName(perUserPath).constData(), 0666), 0);
         QCOMPARE(::chmod(QFile::encodeName(config + "/bytesnip").constData(), 0777), 0);
     }
     if (!beside.isNull()) {
-        QVERIFY(putFile(box.ini, beside));
+        writeFile(box.ini, beside);
         QCOMPARE(::chmod(box.iniBytes().constData(), mode_t(besideMode)), 0);
     }
     QCOMPARE(::chmod(QFile::encodeName(box.prog).constData(), mode_t(folderMode)), 0);
@@ -815,11 +805,11 @@ void TestSettings::perUserStore()
     if (writeTo == Place::Beside) {
         // Nothing under the config folder that was not there.
         QCOMPARE(QFileInfo::exists(perUserPath), !perUser.isNull());
-        if (!perUser.isNull()) QCOMPARE(fileBytes(perUserPath), perUser);
+        if (!perUser.isNull()) QCOMPARE(testfiles::readFile(perUserPath), perUser);
         QCOMPARE(listing(config), perUser.isNull() ? QStringList() : QStringList{"bytesnip"});
     } else {
         QCOMPARE(listing(box.prog), besideListing);
-        if (!beside.isNull()) QCOMPARE(fileBytes(box.ini), beside);
+        if (!beside.isNull()) QCOMPARE(testfiles::readFile(box.ini), beside);
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(config + "/bytesnip").constData(), &st), 0);
         if (perUser.isNull()) QCOMPARE(int(st.st_mode & 0777), 0700);

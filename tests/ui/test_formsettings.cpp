@@ -15,12 +15,6 @@
 
 namespace {
 
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 bool setMode(const QString& path, mode_t mode)
 {
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
@@ -52,9 +46,10 @@ struct InstalledProgram {
     ConfigHome config;
     bool ready;
 
-    InstalledProgram(const QByteArray& ini, mode_t configMode)
-        : config(configMode), ready(putFile(program.ini, ini) && setMode(program.dir.path(), 0755))
+    InstalledProgram(const QByteArray& ini, mode_t configMode) : config(configMode)
     {
+        testfiles::writeFile(program.ini, ini);
+        ready = setMode(program.dir.path(), 0755);
     }
 };
 
@@ -166,7 +161,7 @@ void TestFormSettings::whatAStartReads()
     QFETCH(QString, from);
     QFETCH(QString, to);
     TemporaryProgram program;
-    QVERIFY(putFile(program.ini, content));
+    testfiles::writeFile(program.ini, content);
     Window w(program.program);
     QCOMPARE(w.text("eSrcFile"), from);
     QCOMPARE(w.text("eDestFile"), to);
@@ -289,7 +284,7 @@ void TestFormSettings::closeDespiteOddFiles()
         content = "[Setup\nFromName\n[Setup]\nFromName=/old.bin\n";
         break;
     }
-    if (!content.isEmpty()) QVERIFY(putFile(program.ini, content));
+    if (!content.isEmpty()) testfiles::writeFile(program.ini, content);
     Window w(program.program);
     QVERIFY(w.open());
     w.fill("/new.bin", "/new.out", "0", "0");

@@ -9,6 +9,7 @@
 
 #include "recordingplatform.h"
 #include "settings/rememberednames.h"
+#include "tests/common/testfiles.h"
 #include "ui/unit1.h"
 
 // A program file's place in a temporary folder, and its settings file.
@@ -64,18 +65,13 @@ struct Files {
 
     bool make(int size)
     {
-        bytes.resize(size);
-        for (int i = 0; i < size; ++i) bytes[i] = char((i * 7 + i / 251) & 0xff);
+        bytes = testfiles::pattern(size);
         QFile file(source);
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
 };
 
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using testfiles::readFile;
 
 // Another window of the program to take the activation away.
 struct OtherWindow {
