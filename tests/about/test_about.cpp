@@ -70,7 +70,12 @@ QColor textColour(const QWidget* c)
 const QString kWebAddress = QStringLiteral("http://bytesnip.test");
 const QString kMailAddress = QStringLiteral("support@bytesnip.test");
 
+// How the pointer uses a control.
+enum class Press { Click, Twice, RightButton, ReleasedElsewhere };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Press)
 
 class TestAbout : public QObject {
     Q_OBJECT
@@ -361,27 +366,27 @@ void TestAbout::versionFromTheProject()
 void TestAbout::clicks_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<Press>("how");
     QTest::addColumn<QStringList>("log");
     const QStringList nothing;
     const QStringList web = {"url " + kWebAddress};
     const QStringList mail = {"url mailto:" + kMailAddress};
-    QTest::newRow("web link") << "lblURL" << "click" << web;
-    QTest::newRow("banner") << "imgBanner" << "click" << web;
-    QTest::newRow("mail link") << "lblMail" << "click" << mail;
-    QTest::newRow("web link twice") << "lblURL" << "twice" << (web + web);
-    QTest::newRow("Website caption") << "Label5" << "click" << nothing;
-    QTest::newRow("email caption") << "Label6" << "click" << nothing;
-    QTest::newRow("version text") << "lblV" << "click" << nothing;
-    QTest::newRow("web link, right button") << "lblURL" << "right" << nothing;
-    QTest::newRow("web link, released elsewhere") << "lblURL" << "drag off" << nothing;
-    QTest::newRow("mail link, released elsewhere") << "lblMail" << "drag off" << nothing;
+    QTest::newRow("web link") << "lblURL" << Press::Click << web;
+    QTest::newRow("banner") << "imgBanner" << Press::Click << web;
+    QTest::newRow("mail link") << "lblMail" << Press::Click << mail;
+    QTest::newRow("web link twice") << "lblURL" << Press::Twice << (web + web);
+    QTest::newRow("Website caption") << "Label5" << Press::Click << nothing;
+    QTest::newRow("email caption") << "Label6" << Press::Click << nothing;
+    QTest::newRow("version text") << "lblV" << Press::Click << nothing;
+    QTest::newRow("web link, right button") << "lblURL" << Press::RightButton << nothing;
+    QTest::newRow("web link, released elsewhere") << "lblURL" << Press::ReleasedElsewhere << nothing;
+    QTest::newRow("mail link, released elsewhere") << "lblMail" << Press::ReleasedElsewhere << nothing;
 }
 
 void TestAbout::clicks()
 {
     QFETCH(QString, control);
-    QFETCH(QString, how);
+    QFETCH(Press, how);
     QFETCH(QStringList, log);
     Window w;
     QVERIFY(w.open());
@@ -389,12 +394,20 @@ void TestAbout::clicks()
     const AboutRun run = pressAbout(w, [&](TfrmAbout& about) {
         QWidget* c = about.findChild<QWidget*>(control);
         QVERIFY(c);
-        if (how == "click" || how == "twice") QTest::mouseClick(c, Qt::LeftButton);
-        if (how == "twice") QTest::mouseClick(c, Qt::LeftButton);
-        if (how == "right") QTest::mouseClick(c, Qt::RightButton);
-        if (how == "drag off") {
+        switch (how) {
+        case Press::Twice:
+            QTest::mouseClick(c, Qt::LeftButton);
+            [[fallthrough]];
+        case Press::Click:
+            QTest::mouseClick(c, Qt::LeftButton);
+            break;
+        case Press::RightButton:
+            QTest::mouseClick(c, Qt::RightButton);
+            break;
+        case Press::ReleasedElsewhere:
             QTest::mousePress(c, Qt::LeftButton, {}, QPoint(3, 3));
             QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(c->width() + 5, 3));
+            break;
         }
         QTest::qWait(50);
     });

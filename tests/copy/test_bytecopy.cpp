@@ -216,20 +216,25 @@ void TestByteCopy::raisedErrors_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("message");
     QTest::addColumn<qint64>("written");
-    QTest::newRow("start not a number") << "dst" << "abc" << "10" << "'abc' is not a valid integer value" << qint64(0);
-    QTest::newRow("end empty") << "dst" << "0" << "" << "'' is not a valid integer value" << qint64(0);
-    QTest::newRow("end is read first") << "dst" << "s" << "e" << "'e' is not a valid integer value" << qint64(0);
-    QTest::newRow("negative start") << "dst" << "-5" << "10" << QString("I/O error %1").arg(EINVAL) << qint64(0);
-    QTest::newRow("disk full") << "/dev/full" << "0" << "100" << QString("I/O error %1").arg(ENOSPC) << qint64(-1);
+    QTest::addColumn<bool>("fromDevice");  // the source is /dev/zero instead of a 100-byte file
+    QTest::newRow("start not a number") << "dst" << "abc" << "10" << "'abc' is not a valid integer value" << qint64(0)
+                                        << false;
+    QTest::newRow("end empty") << "dst" << "0" << "" << "'' is not a valid integer value" << qint64(0) << false;
+    QTest::newRow("end is read first") << "dst" << "s" << "e" << "'e' is not a valid integer value" << qint64(0)
+                                       << false;
+    QTest::newRow("negative start") << "dst" << "-5" << "10" << QString("I/O error %1").arg(EINVAL) << qint64(0)
+                                    << false;
+    QTest::newRow("disk full") << "/dev/full" << "0" << "100" << QString("I/O error %1").arg(ENOSPC) << qint64(-1)
+                               << false;
     // The end lies after the start, but the span does not fit in 64 bits:
     // the negative start is refused as any other.
     QTest::newRow("span too large, lowest start")
-        << "dst" << "-9223372036854775808" << "0" << QString("I/O error %1").arg(EINVAL) << qint64(0);
+        << "dst" << "-9223372036854775808" << "0" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
     QTest::newRow("span too large, highest end")
-        << "dst" << "-1" << "9223372036854775807" << QString("I/O error %1").arg(EINVAL) << qint64(0);
+        << "dst" << "-1" << "9223372036854775807" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
     // A device that would take a negative position never sees a negative count.
     QTest::newRow("device source, span too large") << "dst" << "-1" << "9223372036854775807"
-                                                   << QString("I/O error %1").arg(EINVAL) << qint64(0);
+                                                   << QString("I/O error %1").arg(EINVAL) << qint64(0) << true;
 }
 
 void TestByteCopy::raisedErrors()
@@ -239,11 +244,12 @@ void TestByteCopy::raisedErrors()
     QFETCH(QString, end);
     QFETCH(QString, message);
     QFETCH(qint64, written);
+    QFETCH(bool, fromDevice);
 
     FakeHost host;
     setUp(host, pattern(100), start, end);
     if (dst.startsWith('/')) host.field(Field::DestFile) = dst;
-    if (QByteArray(QTest::currentDataTag()).startsWith("device source")) host.field(Field::SrcFile) = "/dev/zero";
+    if (fromDevice) host.field(Field::SrcFile) = "/dev/zero";
     try {
         ByteCopy(host).run();
         QFAIL("no error");
@@ -359,25 +365,46 @@ void TestByteCopy::editsDuringCopy()
     QCOMPARE(readFile(path("dst")), source.left(count));
 }
 
+namespace {
+
+// How the destination names the source.
+enum class SameFile { SameName, OtherSpelling, HardLink, SymbolicLink };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(SameFile)
+
 void TestByteCopy::sameFileRefused_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("same name") << "same";
-    QTest::newRow("other spelling") << "dotted";
-    QTest::newRow("hard link") << "hard";
-    QTest::newRow("symbolic link") << "soft";
+    QTest::addColumn<SameFile>("how");
+    QTest::newRow("same name") << SameFile::SameName;
+    QTest::newRow("other spelling") << SameFile::OtherSpelling;
+    QTest::newRow("hard link") << SameFile::HardLink;
+    QTest::newRow("symbolic link") << SameFile::SymbolicLink;
 }
 
 void TestByteCopy::sameFileRefused()
 {
-    QFETCH(QString, how);
+    QFETCH(SameFile, how);
     FakeHost host;
     const QByteArray source = pattern(3000);
     setUp(host, source, "0", "3000");
     QCOMPARE(link(path("src").toLocal8Bit().constData(), path("hard").toLocal8Bit().constData()), 0);
     QVERIFY(QFile::link(path("src"), path("soft")));
-    const QString dest = how == "same" ? path("src") : how == "dotted" ? dir_->path() + "/./src" : path(how);
-    host.field(Field::DestFile) = dest;
+    switch (how) {
+    case SameFile::SameName:
+        host.field(Field::DestFile) = path("src");
+        break;
+    case SameFile::OtherSpelling:
+        host.field(Field::DestFile) = dir_->path() + "/./src";
+        break;
+    case SameFile::HardLink:
+        host.field(Field::DestFile) = path("hard");
+        break;
+    case SameFile::SymbolicLink:
+        host.field(Field::DestFile) = path("soft");
+        break;
+    }
 
     ByteCopy(host).run();
 

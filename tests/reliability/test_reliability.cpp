@@ -151,7 +151,12 @@ struct Fault {
 constexpr qint64 kSourceSize = 12000;
 const QByteArray kPrevious("previous contents");
 
+// What happens to the source while it is being copied.
+enum class Change { Delete, Replace, Truncate, Grow, Rewrite };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestReliability : public QObject {
     Q_OBJECT
@@ -381,23 +386,25 @@ void TestReliability::changingSource_data()
 {
     // A 10000-byte source, range 0..12000; the change happens while the
     // first pass lets events run (2048 bytes copied by then).
-    QTest::addColumn<QString>("change");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<qint64>("size");  // truncated to, or grown by; 0 for the others
     QTest::addColumn<qint64>("count");
-    QTest::newRow("deleted: the open file reads on") << "delete" << qint64(10000);
-    QTest::newRow("replaced by another file: the open file reads on") << "replace" << qint64(10000);
-    QTest::newRow("truncated inside the range") << "truncate 3000" << qint64(3000);
-    QTest::newRow("truncated to nothing") << "truncate 0" << qint64(2048);
-    QTest::newRow("truncated below the copied bytes") << "truncate 1000" << qint64(2048);
-    QTest::newRow("grown past the end of the range") << "grow 5000" << qint64(12000);
-    QTest::newRow("grown inside the range") << "grow 1000" << qint64(11000);
-    QTest::newRow("rewritten in place") << "rewrite" << qint64(10000);
+    QTest::newRow("deleted: the open file reads on") << Change::Delete << qint64(0) << qint64(10000);
+    QTest::newRow("replaced by another file: the open file reads on") << Change::Replace << qint64(0) << qint64(10000);
+    QTest::newRow("truncated inside the range") << Change::Truncate << qint64(3000) << qint64(3000);
+    QTest::newRow("truncated to nothing") << Change::Truncate << qint64(0) << qint64(2048);
+    QTest::newRow("truncated below the copied bytes") << Change::Truncate << qint64(1000) << qint64(2048);
+    QTest::newRow("grown past the end of the range") << Change::Grow << qint64(5000) << qint64(12000);
+    QTest::newRow("grown inside the range") << Change::Grow << qint64(1000) << qint64(11000);
+    QTest::newRow("rewritten in place") << Change::Rewrite << qint64(0) << qint64(10000);
 }
 
 // The copy takes the source as it reads it: no crash, the count is what was
 // written and the destination is what was read.
 void TestReliability::changingSource()
 {
-    QFETCH(QString, change);
+    QFETCH(Change, change);
+    QFETCH(qint64, size);
     QFETCH(qint64, count);
 
     const QByteArray original = pattern(10000);
@@ -407,33 +414,43 @@ void TestReliability::changingSource()
 
     FakeHost host;
     setUpCopy(host, path("dst"), 0, 12000);
-    const QStringList words = change.split(' ');
+    bool changed = false;
     host.onPump = [&](FakeHost&, int pass) {
         if (pass != 1) return;
         const QByteArray src = path("src").toLocal8Bit();
-        if (words[0] == "delete") {
+        switch (change) {
+        case Change::Delete:
             QVERIFY(QFile::remove(path("src")));
-        } else if (words[0] == "replace") {
+            break;
+        case Change::Replace:
             writeFile(path("other"), QByteArray(300, 'r'));
             QCOMPARE(::rename(path("other").toLocal8Bit().constData(), src.constData()), 0);
-        } else if (words[0] == "truncate") {
-            QCOMPARE(::truncate(src.constData(), words[1].toLongLong()), 0);
-            after = original.left(words[1].toLongLong());
-        } else if (words[0] == "grow") {
+            break;
+        case Change::Truncate:
+            QCOMPARE(::truncate(src.constData(), size), 0);
+            after = original.left(size);
+            break;
+        case Change::Grow: {
             QFile f(path("src"));
             QVERIFY(f.open(QIODevice::Append));
-            const QByteArray more(words[1].toLongLong(), 'g');
+            const QByteArray more(size, 'g');
             QCOMPARE(f.write(more), more.size());
             after = original + more;
-        } else if (words[0] == "rewrite") {
+            break;
+        }
+        case Change::Rewrite: {
             QFile f(path("src"));
             QVERIFY(f.open(QIODevice::ReadWrite));
             after = QByteArray(original.size(), 'w');
             QCOMPARE(f.write(after), after.size());
+            break;
         }
+        }
+        changed = true;
     };
     const Outcome got = runCopy(host);
 
+    QVERIFY2(changed, "the source was not changed during the copy");
     QVERIFY2(sameReports(got.reports, {outcomeReport(count, false)}) && !got.raised, qPrintable(describe(got)));
     const QByteArray expected = original.left(2048) + after.mid(2048, count - 2048);
     QCOMPARE(readFile(path("dst")).size(), count);

@@ -35,9 +35,13 @@ protected:
 
 enum class Stall { FifoNeverRead, SilentTerminal };
 
+// Where the name with a NUL goes, and what then runs: a copy, or the source field's probe.
+enum class OddName { Destination, Source, Probe };
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Stall)
+Q_DECLARE_METATYPE(OddName)
 
 class TestDevices : public QObject {
     Q_OBJECT
@@ -65,16 +69,16 @@ void TestDevices::nulInNames_data()
 {
     // A name pasted or restored with a NUL in it: the system would take only
     // what comes before, "victim.txt", an existing file.
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<OddName>("field");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("destination") << "eDestFile" << "report Problem. | Could not open destination file.";
-    QTest::newRow("source") << "eSrcFile" << "report Problem. | Could not open source file.";
-    QTest::newRow("probe") << "probe" << QString("report Problem. | Error #%1 accessing %2.").arg(EINVAL);
+    QTest::newRow("destination") << OddName::Destination << "report Problem. | Could not open destination file.";
+    QTest::newRow("source") << OddName::Source << "report Problem. | Could not open source file.";
+    QTest::newRow("probe") << OddName::Probe << QString("report Problem. | Error #%1 accessing %2.").arg(EINVAL);
 }
 
 void TestDevices::nulInNames()
 {
-    QFETCH(QString, field);
+    QFETCH(OddName, field);
     QFETCH(QString, expected);
     Files files;
     QVERIFY(files.make(5000));
@@ -84,17 +88,28 @@ void TestDevices::nulInNames()
 
     Window w;
     QVERIFY(w.open());
-    w.fill(field == "eSrcFile" || field == "probe" ? odd : files.source,
-           field == "eDestFile" ? odd : files.destination, "0", "100");
+    switch (field) {
+    case OddName::Destination:
+        w.fill(files.source, odd, "0", "100");
+        break;
+    case OddName::Source:
+    case OddName::Probe:
+        w.fill(odd, files.destination, "0", "100");
+        break;
+    }
     w.platform.log.clear();
-    if (field == "probe") {
+    switch (field) {
+    case OddName::Probe:
         w.control("eSrcFile")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w.control("eSrcFile"), Qt::Key_Tab);
         QCOMPARE(w.platform.log, QStringList({"eSrcFileExit", expected.arg(odd)}));
         QCOMPARE(w.text("spe2"), QString("100"));
-    } else {
+        break;
+    case OddName::Source:
+    case OddName::Destination:
         QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
         QCOMPARE(w.platform.log, QStringList({"sbtOKClick", expected}));
+        break;
     }
     QCOMPARE(readFile(victim), QByteArray("keep me"));
     QVERIFY(!QFile::exists(files.destination));

@@ -35,7 +35,21 @@ void closeAboutWhenUp()
     });
 }
 
+// How a field is entered.
+enum class Entry { Activation, Tab, Backtab, AccessKey, SpinArrow, Click };
+
+// What takes the focus away from the source field, or what happens instead.
+enum class Leave { Tab, Backtab, ClickField, AccessKey, SpinArrow, OkButton, BrowseButton, AboutButton,
+                   Deactivate, LeaveOtherField };
+
+// How the window is closed.
+enum class CloseWay { Cancel, CloseBox, AltF4, SystemMenu, WindowSystem };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(CloseWay)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -374,20 +388,20 @@ void TestMainWindow::enterAndEscapeDoNothing()
 
 void TestMainWindow::selectionOnEntry_data()
 {
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<Entry>("how");
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("selected");
-    QTest::newRow("first activation") << "activation" << "eSrcFile" << true;
-    QTest::newRow("Tab") << "tab" << "eDestFile" << true;
-    QTest::newRow("Shift+Tab") << "backtab" << "spe2" << true;
-    QTest::newRow("access key") << "alt+f" << "spe1" << true;
-    QTest::newRow("spin arrow") << "arrow" << "spe2" << true;
-    QTest::newRow("left click") << "click" << "eDestFile" << false;
+    QTest::newRow("first activation") << Entry::Activation << "eSrcFile" << true;
+    QTest::newRow("Tab") << Entry::Tab << "eDestFile" << true;
+    QTest::newRow("Shift+Tab") << Entry::Backtab << "spe2" << true;
+    QTest::newRow("access key") << Entry::AccessKey << "spe1" << true;
+    QTest::newRow("spin arrow") << Entry::SpinArrow << "spe2" << true;
+    QTest::newRow("left click") << Entry::Click << "eDestFile" << false;
 }
 
 void TestMainWindow::selectionOnEntry()
 {
-    QFETCH(QString, how);
+    QFETCH(Entry, how);
     QFETCH(QString, field);
     QFETCH(bool, selected);
     Window w;
@@ -395,15 +409,30 @@ void TestMainWindow::selectionOnEntry()
         w.control<QLineEdit>(name)->setText(QStringLiteral("%1 text").arg(name));
     QVERIFY(w.open());
     auto* target = w.control<QLineEdit>(qPrintable(field));
+    QVERIFY(target);
     QWidget* source = w.control("eSrcFile");
-    if (how == "tab") QTest::keyClick(source, Qt::Key_Tab);
-    if (how == "backtab") QTest::keyClick(source, Qt::Key_Backtab, Qt::ShiftModifier);
-    if (how == "alt+f") QTest::keyClick(source, Qt::Key_F, Qt::AltModifier);
-    if (how == "arrow") QTest::mousePress(static_cast<SpinEdit*>(target)->downArrow(), Qt::LeftButton);
-    if (how == "click") QTest::mouseClick(target, Qt::LeftButton);
+    switch (how) {
+    case Entry::Activation:
+        break;
+    case Entry::Tab:
+        QTest::keyClick(source, Qt::Key_Tab);
+        break;
+    case Entry::Backtab:
+        QTest::keyClick(source, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case Entry::AccessKey:
+        QTest::keyClick(source, Qt::Key_F, Qt::AltModifier);
+        break;
+    case Entry::SpinArrow:
+        QTest::mousePress(static_cast<SpinEdit*>(target)->downArrow(), Qt::LeftButton);
+        break;
+    case Entry::Click:
+        QTest::mouseClick(target, Qt::LeftButton);
+        break;
+    }
     QVERIFY(target->hasFocus());
     QCOMPARE(target->selectedText(), selected ? target->text() : QString());
-    if (how == "arrow") QTest::mouseRelease(static_cast<SpinEdit*>(target)->downArrow(), Qt::LeftButton);
+    if (how == Entry::SpinArrow) QTest::mouseRelease(static_cast<SpinEdit*>(target)->downArrow(), Qt::LeftButton);
 }
 
 void TestMainWindow::selectionKeptOnReactivation()
@@ -588,53 +617,69 @@ void TestMainWindow::toolTipStaysForTheSameText()
 
 void TestMainWindow::sourceFieldExit_data()
 {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<Leave>("action");
     QTest::addColumn<int>("runs");
-    QTest::newRow("Tab") << "tab" << 1;
-    QTest::newRow("Shift+Tab") << "backtab" << 1;
-    QTest::newRow("click into another field") << "click" << 1;
-    QTest::newRow("access key") << "alt+t" << 1;
-    QTest::newRow("spin arrow click") << "arrow" << 1;
-    QTest::newRow("OK button") << "ok" << 0;
-    QTest::newRow("browse button") << "browse" << 0;
-    QTest::newRow("About button") << "about" << 0;
-    QTest::newRow("another window takes the focus") << "deactivate" << 0;
-    QTest::newRow("leaving another field") << "elsewhere" << 0;
+    QTest::newRow("Tab") << Leave::Tab << 1;
+    QTest::newRow("Shift+Tab") << Leave::Backtab << 1;
+    QTest::newRow("click into another field") << Leave::ClickField << 1;
+    QTest::newRow("access key") << Leave::AccessKey << 1;
+    QTest::newRow("spin arrow click") << Leave::SpinArrow << 1;
+    QTest::newRow("OK button") << Leave::OkButton << 0;
+    QTest::newRow("browse button") << Leave::BrowseButton << 0;
+    QTest::newRow("About button") << Leave::AboutButton << 0;
+    QTest::newRow("another window takes the focus") << Leave::Deactivate << 0;
+    QTest::newRow("leaving another field") << Leave::LeaveOtherField << 0;
 }
 
 void TestMainWindow::sourceFieldExit()
 {
-    QFETCH(QString, action);
+    QFETCH(Leave, action);
     QFETCH(int, runs);
     Window w;
     QVERIFY(w.open());
     QWidget* src = w.control("eSrcFile");
     QVERIFY(src->hasFocus());
     OtherWindow other;
-    if (action == "tab") QTest::keyClick(src, Qt::Key_Tab);
-    if (action == "backtab") QTest::keyClick(src, Qt::Key_Backtab, Qt::ShiftModifier);
-    if (action == "click") QTest::mouseClick(w.control("spe1"), Qt::LeftButton);
-    if (action == "alt+t") QTest::keyClick(src, Qt::Key_T, Qt::AltModifier);
-    if (action == "arrow") QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
-    if (action == "ok") QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
-    if (action == "browse") QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
-    if (action == "about") {
+    switch (action) {
+    case Leave::Tab:
+        QTest::keyClick(src, Qt::Key_Tab);
+        break;
+    case Leave::Backtab:
+        QTest::keyClick(src, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case Leave::ClickField:
+        QTest::mouseClick(w.control("spe1"), Qt::LeftButton);
+        break;
+    case Leave::AccessKey:
+        QTest::keyClick(src, Qt::Key_T, Qt::AltModifier);
+        break;
+    case Leave::SpinArrow:
+        QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
+        break;
+    case Leave::OkButton:
+        QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+        break;
+    case Leave::BrowseButton:
+        QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
+        break;
+    case Leave::AboutButton:
         closeAboutWhenUp();
         QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
-    }
-    if (action == "deactivate") {
+        break;
+    case Leave::Deactivate:
         QVERIFY(other.activate());
         w.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         QVERIFY(src->hasFocus());
-    }
-    if (action == "elsewhere") {
+        break;
+    case Leave::LeaveOtherField:
         QTest::keyClick(src, Qt::Key_Tab);
         w.platform.log.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
     }
     QCOMPARE(w.ran("eSrcFileExit"), runs);
-    if (action == "arrow") {
+    if (action == Leave::SpinArrow) {
         // The focus moved first, and the step still came.
         QCOMPARE(w.platform.log.first(), QString("eSrcFileExit"));
         QCOMPARE(w.control<QLineEdit>("spe2")->text(), QString("1"));
@@ -767,27 +812,39 @@ void TestMainWindow::keyboardMove()
 
 void TestMainWindow::closeWays_data()
 {
-    QTest::addColumn<QString>("way");
+    QTest::addColumn<CloseWay>("way");
     QTest::addColumn<QStringList>("log");
-    QTest::newRow("Cancel") << "cancel" << QStringList{"sbtCancelClick", "FormClose", "quit"};
-    QTest::newRow("close box") << "box" << QStringList{"FormClose", "quit"};
-    QTest::newRow("Alt+F4") << "alt+f4" << QStringList{"FormClose", "quit"};
-    QTest::newRow("system menu") << "menu" << QStringList{"FormClose", "quit"};
-    QTest::newRow("window system") << "system" << QStringList{"FormClose", "quit"};
+    QTest::newRow("Cancel") << CloseWay::Cancel << QStringList{"sbtCancelClick", "FormClose", "quit"};
+    QTest::newRow("close box") << CloseWay::CloseBox << QStringList{"FormClose", "quit"};
+    QTest::newRow("Alt+F4") << CloseWay::AltF4 << QStringList{"FormClose", "quit"};
+    QTest::newRow("system menu") << CloseWay::SystemMenu << QStringList{"FormClose", "quit"};
+    QTest::newRow("window system") << CloseWay::WindowSystem << QStringList{"FormClose", "quit"};
 }
 
 void TestMainWindow::closeWays()
 {
-    QFETCH(QString, way);
+    QFETCH(CloseWay, way);
     QFETCH(QStringList, log);
     Window w;
     QVERIFY(w.open());
     w.platform.log.clear();
-    if (way == "cancel") QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
-    if (way == "box") QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
-    if (way == "alt+f4") QTest::keyClick(w.control("eSrcFile"), Qt::Key_F4, Qt::AltModifier);
-    if (way == "menu") w.form.systemMenu()->actions().last()->trigger();
-    if (way == "system") w.form.windowHandle()->close();
+    switch (way) {
+    case CloseWay::Cancel:
+        QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
+        break;
+    case CloseWay::CloseBox:
+        QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
+        break;
+    case CloseWay::AltF4:
+        QTest::keyClick(w.control("eSrcFile"), Qt::Key_F4, Qt::AltModifier);
+        break;
+    case CloseWay::SystemMenu:
+        w.form.systemMenu()->actions().last()->trigger();
+        break;
+    case CloseWay::WindowSystem:
+        w.form.windowHandle()->close();
+        break;
+    }
     QCOMPARE(w.platform.log, log);
     QVERIFY(!w.form.isVisible());
 }

@@ -38,6 +38,15 @@ struct DialogSeen {
 // How the user answers the open-file dialog.
 enum class Pick { Cancel, AsShown, TypeName, ClickInList };
 
+// How the focus leaves the source field.
+enum class Leave { Tab, Backtab, ClickField, AccessKey, EndFieldArrow };
+
+// What the source field names.
+enum class Source { TheFile, MissingFile, Empty, BlanksAroundName };
+
+// What another program drags onto the window.
+enum class Dragged { OneFile, TwoFiles, Folder, WebAddress, FileOnAnotherHost, Text };
+
 // Waits for the open-file dialog to be up and active, as a user would before
 // answering, notes what it shows, then answers as `pick` says with `name`.
 // (While the dialog's name field has the focus, QFileDialog::selectFile()
@@ -131,6 +140,9 @@ DragOutcome dragAndDrop(QWidget* over, const QMimeData& data, Qt::DropActions of
 }  // namespace
 
 Q_DECLARE_METATYPE(Pick)
+Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Source)
+Q_DECLARE_METATYPE(Dragged)
 
 class TestSourceField : public QObject {
     Q_OBJECT
@@ -162,31 +174,33 @@ void TestSourceField::initTestCase()
 
 void TestSourceField::probeThroughTheWindow_data()
 {
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("source");  // "file": a 5000-byte file, "missing": none there, else the text
+    QTest::addColumn<Leave>("action");
+    QTest::addColumn<Source>("source");
     QTest::addColumn<int>("fault");       // a raw file call to fail with EIO; -1: none
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("shown");  // the report; "%1" stands for the source field's text
 
     const QString none;
-    QTest::newRow("Tab") << "tab" << "file" << -1 << "5000" << none;
-    QTest::newRow("Shift+Tab") << "backtab" << "file" << -1 << "5000" << none;
-    QTest::newRow("click into another field") << "click" << "file" << -1 << "5000" << none;
-    QTest::newRow("access key") << "alt+f" << "file" << -1 << "5000" << none;
+    QTest::newRow("Tab") << Leave::Tab << Source::TheFile << -1 << "5000" << none;
+    QTest::newRow("Shift+Tab") << Leave::Backtab << Source::TheFile << -1 << "5000" << none;
+    QTest::newRow("click into another field") << Leave::ClickField << Source::TheFile << -1 << "5000" << none;
+    QTest::newRow("access key") << Leave::AccessKey << Source::TheFile << -1 << "5000" << none;
     // The probe comes first, then the step from the probed size.
-    QTest::newRow("end field's up arrow") << "arrow" << "file" << -1 << "5001" << none;
-    QTest::newRow("missing file") << "tab" << "missing" << -1 << "123"
+    QTest::newRow("end field's up arrow") << Leave::EndFieldArrow << Source::TheFile << -1 << "5001" << none;
+    QTest::newRow("missing file") << Leave::Tab << Source::MissingFile << -1 << "123"
                                   << "report Problem. | Error #2 accessing %1.";
-    QTest::newRow("empty field") << "tab" << "" << -1 << "123" << "report Problem. | Error #2 accessing .";
-    QTest::newRow("blanks around a name") << "tab" << " file " << -1 << "123"
+    QTest::newRow("empty field") << Leave::Tab << Source::Empty << -1 << "123"
+                                 << "report Problem. | Error #2 accessing .";
+    QTest::newRow("blanks around a name") << Leave::Tab << Source::BlanksAroundName << -1 << "123"
                                           << "report Problem. | Error #2 accessing %1.";
-    QTest::newRow("size query fails") << "tab" << "file" << int(rawfault::Op::Size) << "123" << "error I/O error 5.";
+    QTest::newRow("size query fails") << Leave::Tab << Source::TheFile << int(rawfault::Op::Size) << "123"
+                                      << "error I/O error 5.";
 }
 
 void TestSourceField::probeThroughTheWindow()
 {
-    QFETCH(QString, action);
-    QFETCH(QString, source);
+    QFETCH(Leave, action);
+    QFETCH(Source, source);
     QFETCH(int, fault);
     QFETCH(QString, end);
     QFETCH(QString, shown);
@@ -194,7 +208,20 @@ void TestSourceField::probeThroughTheWindow()
     QVERIFY(files.make(5000));
     Window w;
     QVERIFY(w.open());
-    const QString text = source == "file" ? files.source : source == "missing" ? files.dir.filePath("none") : source;
+    QString text;
+    switch (source) {
+    case Source::TheFile:  // 5000 bytes
+        text = files.source;
+        break;
+    case Source::MissingFile:
+        text = files.dir.filePath("none");
+        break;
+    case Source::Empty:
+        break;
+    case Source::BlanksAroundName:
+        text = QStringLiteral(" file ");
+        break;
+    }
     // A hand-edited end field, replaced by each probe.
     w.fill(text, QString(), "0", "123");
     w.platform.log.clear();
@@ -204,11 +231,23 @@ void TestSourceField::probeThroughTheWindow()
         support::FaultScript faults([fault](rawfault::Op op, int) {
             return rawfault::Injection{int(op) == fault ? EIO : 0};
         });
-        if (action == "tab") QTest::keyClick(src, Qt::Key_Tab);
-        if (action == "backtab") QTest::keyClick(src, Qt::Key_Backtab, Qt::ShiftModifier);
-        if (action == "click") QTest::mouseClick(w.control("eDestFile"), Qt::LeftButton);
-        if (action == "alt+f") QTest::keyClick(src, Qt::Key_F, Qt::AltModifier);
-        if (action == "arrow") QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
+        switch (action) {
+        case Leave::Tab:
+            QTest::keyClick(src, Qt::Key_Tab);
+            break;
+        case Leave::Backtab:
+            QTest::keyClick(src, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Leave::ClickField:
+            QTest::mouseClick(w.control("eDestFile"), Qt::LeftButton);
+            break;
+        case Leave::AccessKey:
+            QTest::keyClick(src, Qt::Key_F, Qt::AltModifier);
+            break;
+        case Leave::EndFieldArrow:
+            QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
+            break;
+        }
     }
     QCOMPARE(w.text("spe2"), end);
     QStringList log{"eSrcFileExit"};
@@ -409,28 +448,28 @@ void TestSourceField::realDialog()
 void TestSourceField::drop_data()
 {
     QTest::addColumn<QString>("over");   // the control the pointer is over
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Dragged>("kind");
     QTest::addColumn<int>("offered");    // the drop actions the other program offers
     QTest::addColumn<bool>("taken");
 
     const int copyMoveLink = int(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
-    QTest::newRow("one file onto the bevel") << "Bevel1" << "file" << copyMoveLink << true;
-    QTest::newRow("one file onto the destination field") << "eDestFile" << "file" << copyMoveLink << true;
-    QTest::newRow("one file onto the end field") << "spe2" << "file" << copyMoveLink << true;
-    QTest::newRow("one file, link only") << "Label1" << "file" << int(Qt::LinkAction) << true;
-    QTest::newRow("one file, move only") << "Label1" << "file" << int(Qt::MoveAction) << false;
-    QTest::newRow("two files") << "Bevel1" << "two files" << copyMoveLink << false;
-    QTest::newRow("a folder") << "Bevel1" << "folder" << copyMoveLink << false;
-    QTest::newRow("a web address") << "Bevel1" << "web" << copyMoveLink << false;
-    QTest::newRow("a file on another host") << "Bevel1" << "remote" << copyMoveLink << false;
-    QTest::newRow("text onto the bevel") << "Bevel1" << "text" << copyMoveLink << false;
-    QTest::newRow("text onto the source field") << "eSrcFile" << "text" << copyMoveLink << false;
+    QTest::newRow("one file onto the bevel") << "Bevel1" << Dragged::OneFile << copyMoveLink << true;
+    QTest::newRow("one file onto the destination field") << "eDestFile" << Dragged::OneFile << copyMoveLink << true;
+    QTest::newRow("one file onto the end field") << "spe2" << Dragged::OneFile << copyMoveLink << true;
+    QTest::newRow("one file, link only") << "Label1" << Dragged::OneFile << int(Qt::LinkAction) << true;
+    QTest::newRow("one file, move only") << "Label1" << Dragged::OneFile << int(Qt::MoveAction) << false;
+    QTest::newRow("two files") << "Bevel1" << Dragged::TwoFiles << copyMoveLink << false;
+    QTest::newRow("a folder") << "Bevel1" << Dragged::Folder << copyMoveLink << false;
+    QTest::newRow("a web address") << "Bevel1" << Dragged::WebAddress << copyMoveLink << false;
+    QTest::newRow("a file on another host") << "Bevel1" << Dragged::FileOnAnotherHost << copyMoveLink << false;
+    QTest::newRow("text onto the bevel") << "Bevel1" << Dragged::Text << copyMoveLink << false;
+    QTest::newRow("text onto the source field") << "eSrcFile" << Dragged::Text << copyMoveLink << false;
 }
 
 void TestSourceField::drop()
 {
     QFETCH(QString, over);
-    QFETCH(QString, kind);
+    QFETCH(Dragged, kind);
     QFETCH(int, offered);
     QFETCH(bool, taken);
     Files files;
@@ -442,12 +481,26 @@ void TestSourceField::drop()
 
     QMimeData data;
     const QUrl file = QUrl::fromLocalFile(files.source);
-    if (kind == "file") data.setUrls({file});
-    if (kind == "two files") data.setUrls({file, QUrl::fromLocalFile(files.destination)});
-    if (kind == "folder") data.setUrls({QUrl::fromLocalFile(files.dir.path())});
-    if (kind == "web") data.setUrls({QUrl("https://example.org/src.bin")});
-    if (kind == "remote") data.setUrls({QUrl("file://server/share/src.bin")});
-    if (kind == "text") data.setText(files.source);
+    switch (kind) {
+    case Dragged::OneFile:
+        data.setUrls({file});
+        break;
+    case Dragged::TwoFiles:
+        data.setUrls({file, QUrl::fromLocalFile(files.destination)});
+        break;
+    case Dragged::Folder:
+        data.setUrls({QUrl::fromLocalFile(files.dir.path())});
+        break;
+    case Dragged::WebAddress:
+        data.setUrls({QUrl("https://example.org/src.bin")});
+        break;
+    case Dragged::FileOnAnotherHost:
+        data.setUrls({QUrl("file://server/share/src.bin")});
+        break;
+    case Dragged::Text:
+        data.setText(files.source);
+        break;
+    }
     // A file manager's drag also carries the address as text.
     if (!data.hasText()) data.setText(file.toString());
 
