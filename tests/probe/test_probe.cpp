@@ -1,6 +1,5 @@
 // The source probe without a window: what it reports and what it puts into
 // the end field for the files a user may name.
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -118,14 +117,18 @@ void TestProbe::probeFile()
     host.field(Field::SrcFile) = path;
     host.field(Field::End) = kEndBefore;
     const int descriptors = support::openDescriptors();
-    QElapsedTimer clock;
-    clock.start();
+    // Only the size is asked for: nothing is read, so a FIFO without a writer
+    // or a sparse 5 GiB file costs no wait. (A probe that blocks in its open
+    // never returns; the test's time limit ends it.)
+    support::FaultScript calls([](rawfault::Op, int) { return rawfault::Injection{}; });
     {
         AsNobody nobody;
         if (asNobody) QVERIFY2(nobody.switched() || ::geteuid() != 0, "could not give up root");
         probe(host);
     }
-    QVERIFY2(clock.elapsed() < 2000, "the probe hung");
+    QCOMPARE(calls.calls(rawfault::Op::Read), 0);
+    // The count above is the layer's own (an empty name or one with a NUL never gets that far).
+    if (!name.isEmpty() && !name.contains(QChar(0))) QVERIFY(calls.calls(rawfault::Op::OpenExisting) > 0);
     QCOMPARE(support::openDescriptors(), descriptors);
 
     QCOMPARE(host.field(Field::End), end);

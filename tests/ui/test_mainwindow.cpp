@@ -27,6 +27,20 @@ namespace {
 
 const QString kWindowTip = QStringLiteral("please enter the ending position");
 
+// Counts the times a tooltip goes away, whatever the reason.
+class ToolTipHides : public QObject {
+public:
+    ToolTipHides() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched->inherits("QTipLabel")) ++count;
+        return false;
+    }
+};
+
 // The About window is modal: it is closed as soon as it is up.
 void closeAboutWhenUp()
 {
@@ -529,11 +543,15 @@ void TestMainWindow::toolTipTiming()
     QVERIFY2(clock.elapsed() >= 460, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(QToolTip::text(), kWindowTip);
 
-    // On to another control while it is up: its text follows at once.
-    clock.restart();
-    QTest::mouseMove(w.control("spe1"), QPoint(5, 5));
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text().startsWith("please enter the position"), 1000);
-    QVERIFY2(clock.elapsed() < 475, qPrintable(QString::number(clock.elapsed())));  // no full delay
+    // On to another control while it is up: its text follows at once, in the
+    // tooltip that is up. Waiting the full delay would hide it in between.
+    {
+        ToolTipHides hides;
+        QTest::mouseMove(w.control("spe1"), QPoint(5, 5));
+        QTRY_VERIFY(QToolTip::text().startsWith("please enter the position"));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(hides.count, 0);
+    }
 
     // And it goes after 2500 ms.
     clock.restart();

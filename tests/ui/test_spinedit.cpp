@@ -189,11 +189,12 @@ void TestSpinEdit::arrowRepeatsWhileHeldAndShownPressed()
 
     // Held: the first repeat after 400 ms, then every 100 ms. Timers may fire
     // up to 5 % early and late by any amount, and a busy machine delays single
-    // steps, so the bounds are lower ones and the interval is an average.
+    // steps, so the bounds are lower ones and the interval is an average (which
+    // also caps the count by the time the arrow was held).
     clock.start();
     QTest::mousePress(up, Qt::LeftButton);
     QTest::qWait(1050);
-    QVERIFY2(steps.size() >= 2 && steps.size() <= 8, qPrintable(QString::number(steps.size())));
+    QTRY_VERIFY2(steps.size() >= 2, qPrintable(QString::number(steps.size())));
     QVERIFY2(steps.first() >= 370, qPrintable(QString::number(steps.first())));
     const double interval = double(steps.last() - steps.first()) / double(steps.size() - 1);
     QVERIFY2(interval >= 90, qPrintable(QString::number(interval)));
