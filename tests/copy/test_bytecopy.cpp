@@ -365,46 +365,25 @@ void TestByteCopy::editsDuringCopy()
     QCOMPARE(readFile(path("dst")), source.left(count));
 }
 
-namespace {
-
-// How the destination names the source.
-enum class SameFile { SameName, OtherSpelling, HardLink, SymbolicLink };
-
-}  // namespace
-
-Q_DECLARE_METATYPE(SameFile)
-
 void TestByteCopy::sameFileRefused_data()
 {
-    QTest::addColumn<SameFile>("how");
-    QTest::newRow("same name") << SameFile::SameName;
-    QTest::newRow("other spelling") << SameFile::OtherSpelling;
-    QTest::newRow("hard link") << SameFile::HardLink;
-    QTest::newRow("symbolic link") << SameFile::SymbolicLink;
+    // The destination's name in the test's folder; "hard" and "soft" are links to "src".
+    QTest::addColumn<QString>("destination");
+    QTest::newRow("same name") << "src";
+    QTest::newRow("other spelling") << "./src";
+    QTest::newRow("hard link") << "hard";
+    QTest::newRow("symbolic link") << "soft";
 }
 
 void TestByteCopy::sameFileRefused()
 {
-    QFETCH(SameFile, how);
+    QFETCH(QString, destination);
     FakeHost host;
     const QByteArray source = pattern(3000);
     setUp(host, source, "0", "3000");
     QCOMPARE(link(path("src").toLocal8Bit().constData(), path("hard").toLocal8Bit().constData()), 0);
     QVERIFY(QFile::link(path("src"), path("soft")));
-    switch (how) {
-    case SameFile::SameName:
-        host.field(Field::DestFile) = path("src");
-        break;
-    case SameFile::OtherSpelling:
-        host.field(Field::DestFile) = dir_->path() + "/./src";
-        break;
-    case SameFile::HardLink:
-        host.field(Field::DestFile) = path("hard");
-        break;
-    case SameFile::SymbolicLink:
-        host.field(Field::DestFile) = path("soft");
-        break;
-    }
+    host.field(Field::DestFile) = path(destination);
 
     ByteCopy(host).run();
 

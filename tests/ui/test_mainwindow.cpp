@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "usermoves.h"
 #include "windowfixture.h"
 #include "ui/glyphs.h"
 #include "ui/speedbutton.h"
@@ -52,17 +53,12 @@ void closeAboutWhenUp()
 // How a field is entered.
 enum class Entry { Activation, Tab, Backtab, AccessKey, SpinArrow, Click };
 
-// What takes the focus away from the source field, or what happens instead.
-enum class Leave { Tab, Backtab, ClickField, AccessKey, SpinArrow, OkButton, BrowseButton, AboutButton,
-                   Deactivate, LeaveOtherField };
-
 // How the window is closed.
 enum class CloseWay { Cancel, CloseBox, AltF4, SystemMenu, WindowSystem };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Entry)
-Q_DECLARE_METATYPE(Leave)
 Q_DECLARE_METATYPE(CloseWay)
 
 class TestMainWindow : public QObject {
@@ -635,69 +631,46 @@ void TestMainWindow::toolTipStaysForTheSameText()
 
 void TestMainWindow::sourceFieldExit_data()
 {
-    QTest::addColumn<Leave>("action");
+    QTest::addColumn<Move>("action");
     QTest::addColumn<int>("runs");
-    QTest::newRow("Tab") << Leave::Tab << 1;
-    QTest::newRow("Shift+Tab") << Leave::Backtab << 1;
-    QTest::newRow("click into another field") << Leave::ClickField << 1;
-    QTest::newRow("access key") << Leave::AccessKey << 1;
-    QTest::newRow("spin arrow click") << Leave::SpinArrow << 1;
-    QTest::newRow("OK button") << Leave::OkButton << 0;
-    QTest::newRow("browse button") << Leave::BrowseButton << 0;
-    QTest::newRow("About button") << Leave::AboutButton << 0;
-    QTest::newRow("another window takes the focus") << Leave::Deactivate << 0;
-    QTest::newRow("leaving another field") << Leave::LeaveOtherField << 0;
+    QTest::addColumn<bool>("steps");  // the end field's arrow: the focus moves first, then the step comes
+    QTest::newRow("Tab") << moves::keyInSource(Qt::Key_Tab) << 1 << false;
+    QTest::newRow("Shift+Tab") << moves::keyInSource(Qt::Key_Backtab, Qt::ShiftModifier) << 1 << false;
+    QTest::newRow("click into another field") << moves::click("spe1") << 1 << false;
+    QTest::newRow("access key") << moves::keyInSource(Qt::Key_T, Qt::AltModifier) << 1 << false;
+    QTest::newRow("spin arrow click") << Move(moves::endFieldUpArrow) << 1 << true;
+    QTest::newRow("OK button") << moves::click("sbtOK") << 0 << false;
+    QTest::newRow("browse button") << moves::click("sbtFileSelect") << 0 << false;
+    QTest::newRow("About button") << Move([](Window& w) {
+        closeAboutWhenUp();
+        QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
+    }) << 0 << false;
+    QTest::newRow("another window takes the focus") << Move([](Window& w) {
+        OtherWindow other;
+        QVERIFY(other.activate());
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QVERIFY(w.control("eSrcFile")->hasFocus());
+    }) << 0 << false;
+    QTest::newRow("leaving another field") << Move([](Window& w) {
+        QTest::keyClick(w.control("eSrcFile"), Qt::Key_Tab);
+        w.platform.log.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }) << 0 << false;
 }
 
 void TestMainWindow::sourceFieldExit()
 {
-    QFETCH(Leave, action);
+    QFETCH(Move, action);
     QFETCH(int, runs);
+    QFETCH(bool, steps);
     Window w;
     QVERIFY(w.open());
-    QWidget* src = w.control("eSrcFile");
-    QVERIFY(src->hasFocus());
-    OtherWindow other;
-    switch (action) {
-    case Leave::Tab:
-        QTest::keyClick(src, Qt::Key_Tab);
-        break;
-    case Leave::Backtab:
-        QTest::keyClick(src, Qt::Key_Backtab, Qt::ShiftModifier);
-        break;
-    case Leave::ClickField:
-        QTest::mouseClick(w.control("spe1"), Qt::LeftButton);
-        break;
-    case Leave::AccessKey:
-        QTest::keyClick(src, Qt::Key_T, Qt::AltModifier);
-        break;
-    case Leave::SpinArrow:
-        QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
-        break;
-    case Leave::OkButton:
-        QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
-        break;
-    case Leave::BrowseButton:
-        QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
-        break;
-    case Leave::AboutButton:
-        closeAboutWhenUp();
-        QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
-        break;
-    case Leave::Deactivate:
-        QVERIFY(other.activate());
-        w.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.form));
-        QVERIFY(src->hasFocus());
-        break;
-    case Leave::LeaveOtherField:
-        QTest::keyClick(src, Qt::Key_Tab);
-        w.platform.log.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        break;
-    }
+    QVERIFY(w.control("eSrcFile")->hasFocus());
+    action(w);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(w.ran("eSrcFileExit"), runs);
-    if (action == Leave::SpinArrow) {
+    if (steps) {
         // The focus moved first, and the step still came.
         QCOMPARE(w.platform.log.first(), QString("eSrcFileExit"));
         QCOMPARE(w.control<QLineEdit>("spe2")->text(), QString("1"));

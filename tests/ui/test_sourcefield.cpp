@@ -17,6 +17,7 @@
 #include "tests/copy/support.h"
 #include "ui/spinedit.h"
 #include "ui/startup.h"
+#include "usermoves.h"
 #include "windowfixture.h"
 
 namespace {
@@ -37,12 +38,6 @@ struct DialogSeen {
 
 // How the user answers the open-file dialog.
 enum class Pick { Cancel, AsShown, TypeName, ClickInList };
-
-// How the focus leaves the source field.
-enum class Leave { Tab, Backtab, ClickField, AccessKey, EndFieldArrow };
-
-// What the source field names.
-enum class Source { TheFile, MissingFile, Empty, BlanksAroundName };
 
 // What another program drags onto the window.
 enum class Dragged { OneFile, TwoFiles, Folder, WebAddress, FileOnAnotherHost, Text };
@@ -140,8 +135,6 @@ DragOutcome dragAndDrop(QWidget* over, const QMimeData& data, Qt::DropActions of
 }  // namespace
 
 Q_DECLARE_METATYPE(Pick)
-Q_DECLARE_METATYPE(Leave)
-Q_DECLARE_METATYPE(Source)
 Q_DECLARE_METATYPE(Dragged)
 
 class TestSourceField : public QObject {
@@ -174,33 +167,37 @@ void TestSourceField::initTestCase()
 
 void TestSourceField::probeThroughTheWindow_data()
 {
-    QTest::addColumn<Leave>("action");
-    QTest::addColumn<Source>("source");
+    QTest::addColumn<Move>("action");
+    QTest::addColumn<QString>("source");  // the field's text; <dir>: the folder of the 5000-byte src.bin
     QTest::addColumn<int>("fault");       // a raw file call to fail with EIO; -1: none
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("shown");  // the report; "%1" stands for the source field's text
 
     const QString none;
-    QTest::newRow("Tab") << Leave::Tab << Source::TheFile << -1 << "5000" << none;
-    QTest::newRow("Shift+Tab") << Leave::Backtab << Source::TheFile << -1 << "5000" << none;
-    QTest::newRow("click into another field") << Leave::ClickField << Source::TheFile << -1 << "5000" << none;
-    QTest::newRow("access key") << Leave::AccessKey << Source::TheFile << -1 << "5000" << none;
+    const Move tab = moves::keyInSource(Qt::Key_Tab);
+    QTest::newRow("Tab") << tab << "<dir>/src.bin" << -1 << "5000" << none;
+    QTest::newRow("Shift+Tab") << moves::keyInSource(Qt::Key_Backtab, Qt::ShiftModifier) << "<dir>/src.bin" << -1
+                               << "5000" << none;
+    QTest::newRow("click into another field") << moves::click("eDestFile") << "<dir>/src.bin" << -1 << "5000"
+                                              << none;
+    QTest::newRow("access key") << moves::keyInSource(Qt::Key_F, Qt::AltModifier) << "<dir>/src.bin" << -1
+                                << "5000" << none;
     // The probe comes first, then the step from the probed size.
-    QTest::newRow("end field's up arrow") << Leave::EndFieldArrow << Source::TheFile << -1 << "5001" << none;
-    QTest::newRow("missing file") << Leave::Tab << Source::MissingFile << -1 << "123"
+    QTest::newRow("end field's up arrow") << Move(moves::endFieldUpArrow) << "<dir>/src.bin" << -1 << "5001"
+                                          << none;
+    QTest::newRow("missing file") << tab << "<dir>/none" << -1 << "123"
                                   << "report Problem. | Error #2 accessing %1.";
-    QTest::newRow("empty field") << Leave::Tab << Source::Empty << -1 << "123"
-                                 << "report Problem. | Error #2 accessing .";
-    QTest::newRow("blanks around a name") << Leave::Tab << Source::BlanksAroundName << -1 << "123"
+    QTest::newRow("empty field") << tab << "" << -1 << "123" << "report Problem. | Error #2 accessing .";
+    QTest::newRow("blanks around a name") << tab << " <dir>/src.bin " << -1 << "123"
                                           << "report Problem. | Error #2 accessing %1.";
-    QTest::newRow("size query fails") << Leave::Tab << Source::TheFile << int(rawfault::Op::Size) << "123"
+    QTest::newRow("size query fails") << tab << "<dir>/src.bin" << int(rawfault::Op::Size) << "123"
                                       << "error I/O error 5.";
 }
 
 void TestSourceField::probeThroughTheWindow()
 {
-    QFETCH(Leave, action);
-    QFETCH(Source, source);
+    QFETCH(Move, action);
+    QFETCH(QString, source);
     QFETCH(int, fault);
     QFETCH(QString, end);
     QFETCH(QString, shown);
@@ -208,20 +205,7 @@ void TestSourceField::probeThroughTheWindow()
     QVERIFY(files.make(5000));
     Window w;
     QVERIFY(w.open());
-    QString text;
-    switch (source) {
-    case Source::TheFile:  // 5000 bytes
-        text = files.source;
-        break;
-    case Source::MissingFile:
-        text = files.dir.filePath("none");
-        break;
-    case Source::Empty:
-        break;
-    case Source::BlanksAroundName:
-        text = QStringLiteral(" file ");
-        break;
-    }
+    const QString text = QString(source).replace("<dir>", files.dir.path());
     // A hand-edited end field, replaced by each probe.
     w.fill(text, QString(), "0", "123");
     w.platform.log.clear();
@@ -231,23 +215,7 @@ void TestSourceField::probeThroughTheWindow()
         support::FaultScript faults([fault](rawfault::Op op, int) {
             return rawfault::Injection{int(op) == fault ? EIO : 0};
         });
-        switch (action) {
-        case Leave::Tab:
-            QTest::keyClick(src, Qt::Key_Tab);
-            break;
-        case Leave::Backtab:
-            QTest::keyClick(src, Qt::Key_Backtab, Qt::ShiftModifier);
-            break;
-        case Leave::ClickField:
-            QTest::mouseClick(w.control("eDestFile"), Qt::LeftButton);
-            break;
-        case Leave::AccessKey:
-            QTest::keyClick(src, Qt::Key_F, Qt::AltModifier);
-            break;
-        case Leave::EndFieldArrow:
-            QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
-            break;
-        }
+        action(w);
     }
     QCOMPARE(w.text("spe2"), end);
     QStringList log{"eSrcFileExit"};
@@ -382,8 +350,8 @@ void TestSourceField::realDialog_data()
     QTest::addColumn<QString>("shownName");
     QTest::addColumn<QString>("chosen");  // below the temporary folder; empty: the field keeps its text
 
-    QTest::newRow("confirm a file that does not exist") << "spe1" << "src.bin" << Pick::TypeName << "new name.bin"
-                                                        << "" << "src.bin" << "new name.bin";
+    QTest::newRow("confirm a file that does not exist") << "spe1" << "<dir>/src.bin" << Pick::TypeName << "new name.bin"
+                                                        << "" << "<dir>/src.bin" << "new name.bin";
     QTest::newRow("confirm another file in the preset's folder")
         << "eSrcFile" << "sub/in.bin" << Pick::TypeName << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
     QTest::newRow("click another file in the preset's folder")
