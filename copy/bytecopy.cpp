@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "copy/errors.h"
-#include "copy/numtext.h"
+#include "core/errors.h"
+#include "core/numtext.h"
 #include "copy/rawfile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "copy/numtext.h"
+#include "core/numtext.h"
 
 // Everything the byte-range copy needs from its window. The main window
 // implements it; tests implement it with a scripted fake.

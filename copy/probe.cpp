@@ -1,6 +1,6 @@
 #include "copy/probe.h"
 
-#include "copy/numtext.h"
+#include "core/numtext.h"
 #include "copy/rawfile.h"
 
 void probeSource(CopyHost& host, const std::function<void(const std::string& endText)>& setEnd)

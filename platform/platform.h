@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "copy/errors.h"
+#include "core/errors.h"
 
 class QUrl;
 class QWidget;

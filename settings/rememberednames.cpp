@@ -11,7 +11,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "copy/errors.h"
+#include "core/errors.h"
 #include "settings/inifile.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
-#include "copy/numtext.h"
+#include "core/numtext.h"
 #include "platform/platform.h"
 
 SpinArrow::SpinArrow(Direction direction, QWidget* parent) : QAbstractButton(parent), direction_(direction)

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "copy/errors.h"
+#include "core/errors.h"
 #include "copy/probe.h"
 #include "tests/copy/support.h"
 

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "childrun.h"
-#include "copy/errors.h"
+#include "core/errors.h"
 #include "settings/rememberednames.h"
 
 Q_DECLARE_METATYPE(RememberedNames)

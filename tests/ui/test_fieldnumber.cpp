@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "copy/errors.h"
+#include "core/errors.h"
 #include "recordingplatform.h"
 #include "ui/startup.h"
 #include "ui/unit1.h"
