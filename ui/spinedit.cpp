@@ -18,6 +18,8 @@ SpinArrow::SpinArrow(Direction direction, QWidget* parent) : QAbstractButton(par
     setAutoRepeatDelay(kRepeatDelay);
     setAutoRepeatInterval(kRepeatInterval);
     setCursor(Qt::ArrowCursor);
+    // What a screen reader says for the arrow; the picture says it to the eye.
+    setAccessibleName(direction == Direction::Up ? tr("Increase") : tr("Decrease"));
 }
 
 void SpinArrow::paintEvent(QPaintEvent*)
