@@ -10,7 +10,7 @@
 namespace {
 
 using Field = CopyHost::Field;
-using Kind = CopyHost::ReportKind;
+using Kind = ReportKind;
 
 // Positions and counts wrap on overflow instead of being undefined.
 std::int64_t wrapSub(std::int64_t a, std::int64_t b) noexcept

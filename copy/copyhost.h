@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/numtext.h"
+#include "core/reportkind.h"
 
 // Everything the byte-range copy needs from its window. The main window
-// implements it; tests implement it with a scripted fake.
+// implements it privately; tests implement it with a scripted fake.
 class CopyHost {
 public:
     enum class Field { SrcFile, DestFile, Start, End };
-    enum class ReportKind { Plain, Error };
 
     virtual ~CopyHost() = default;
 

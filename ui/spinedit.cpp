@@ -9,7 +9,6 @@
 #include <qdrawutil.h>
 
 #include "core/numtext.h"
-#include "platform/platform.h"
 
 SpinArrow::SpinArrow(Direction direction, QWidget* parent) : QAbstractButton(parent), direction_(direction)
 {
@@ -84,7 +83,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: stepBy(-1); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Platform::current().beep();
+        emit refused();
         return;
     default:
         break;
@@ -94,7 +93,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
     const QString typed = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!command && !typed.isEmpty() && typed.front().isPrint() && !acceptsTyped(typed)) {
-        Platform::current().beep();
+        emit refused();
         return;
     }
     QLineEdit::keyPressEvent(event);

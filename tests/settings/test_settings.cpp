@@ -169,7 +169,8 @@ void TestSettings::settingsPath()
 
 void TestSettings::settingsPathOfRunningProgram()
 {
-    QCOMPARE(settingsFilePath(), QFile::encodeName(QCoreApplication::applicationDirPath() + "/test_settings.ini"));
+    QCOMPARE(settingsFilePath(programFilePath()),
+             QFile::encodeName(QCoreApplication::applicationDirPath() + "/test_settings.ini"));
 }
 
 void TestSettings::roundTrip_data()
@@ -783,10 +784,10 @@ void TestSettings::perUserStore()
         [&](int& code) {
             ::setenv("HOME", QFile::encodeName(home).constData(), 1);
             ::setenv("XDG_CONFIG_HOME", xdgSet ? QFile::encodeName(config).constData() : "", 1);
-            ProgramFileOverride program(QFile::encodeName(box.prog + "/bytesnip"));
-            const QByteArray readPath = settingsFileToRead();
+            const QByteArray program = QFile::encodeName(box.prog + "/bytesnip");
+            const QByteArray readPath = settingsFileToRead(program);
             const RememberedNames read = readNames(readPath);
-            const QByteArray writePath = settingsFileToWrite();
+            const QByteArray writePath = settingsFileToWrite(program);
             QByteArray error;
             try {
                 writeNames(writePath, saved);
@@ -795,7 +796,7 @@ void TestSettings::perUserStore()
                 error = e.what();
             }
             // And the next start reads what this close saved.
-            const RememberedNames next = readNames(settingsFileToRead());
+            const RememberedNames next = readNames(settingsFileToRead(program));
             return QByteArrayList{readPath, read.from.toUtf8(), read.to.toUtf8(), writePath, error,
                                   next.from.toUtf8(), next.to.toUtf8()}
                 .join('\0');
