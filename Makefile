@@ -6,11 +6,20 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Build and run: compiler, CMake, Qt 6 Widgets (with the offscreen and X11
-# platform plugins) and the Arial-metric font the windows are laid out for.
-PACKAGES      := g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6gui6 fonts-liberation2
+# platform plugins, and the Wayland one) and the Arial-metric font the windows
+# are laid out for.
+PACKAGES      := g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6gui6 qt6-wayland fonts-liberation2
+# `make deb` builds $(BUILD)/bytesnip_<version>_<arch>.deb, which installs into
+# /usr. CPack's DEB generator takes the library dependencies from
+# dpkg-shlibdeps; lintian, appstreamcli and desktop-file-validate check the result.
+DEB_PACKAGES  := dpkg-dev lintian appstream desktop-file-utils
 # The end-to-end test drives the real program on a virtual X server and reads
-# its windows' properties; the install test validates the menu entry.
-TEST_PACKAGES := xvfb xauth xdotool x11-utils desktop-file-utils
+# its windows' properties; the install test validates the menu entry; the
+# package test builds and checks the package; the accessibility test reads
+# the windows over AT-SPI in a D-Bus session of its own; the Wayland test
+# runs the program on a headless weston.
+TEST_PACKAGES := xvfb xauth xdotool x11-utils desktop-file-utils $(DEB_PACKAGES) \
+                 python3-pyatspi at-spi2-core dbus-daemon weston qt6-wayland
 
 # `make test` runs the suite a second time built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; `make fuzz` fuzzes the number texts with
@@ -36,7 +45,7 @@ BENCH_PACKAGES := valgrind coreutils
 # writable by whoever runs it.
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps test-deps configure build run test install sanitize-build fuzz bench clean
+.PHONY: all deps test-deps configure build run test install deb sanitize-build fuzz bench clean
 
 all: build
 
@@ -79,6 +88,11 @@ test: test-deps build sanitize-build
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+deb: build
+	$(call install_missing,$(DEB_PACKAGES))
+	cd $(BUILD) && cpack -G DEB
+	@ls -1 $(BUILD)/bytesnip_*.deb
+
 sanitize-build: test-deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=$(SAN_BUILD_TYPE) -DBYTESNIP_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
@@ -88,7 +102,7 @@ fuzz:
 	$(call install_missing,$(FUZZ_PACKAGES))
 	mkdir -p $(FUZZ_BUILD)/corpus
 	clang++ -std=c++20 -Wall -Wextra -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. \
-	  tests/fuzz/fuzz_numtext.cpp copy/numtext.cpp copy/errors.cpp -o $(FUZZ_BUILD)/fuzz_numtext
+	  tests/fuzz/fuzz_numtext.cpp core/numtext.cpp core/errors.cpp -o $(FUZZ_BUILD)/fuzz_numtext
 	$(FUZZ_BUILD)/fuzz_numtext -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -dict=tests/fuzz/numtext.dict -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 

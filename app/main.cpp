@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "platform/platform.h"
+#include "settings/rememberednames.h"
 #include "ui/startup.h"
 #include "ui/unit1.h"
 
@@ -7,7 +9,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
-    TForm1 form;
+    Platform desktop;
+    TForm1 form(desktop, programFilePath());
     Form1 = &form;
     form.showCentred();
     return app.exec();

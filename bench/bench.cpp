@@ -318,7 +318,9 @@ private:
 
 // ---- the copy through the window ----------------------------------------------------
 
-// Reports are recorded instead of waiting for a click; nothing reaches the desktop.
+// Reports are recorded instead of waiting for a click; nothing reaches the
+// desktop. While `timing` is on, the gaps between the copy's event pumps are
+// timed.
 class BenchPlatform : public Platform {
 public:
     QStringList log;
@@ -329,27 +331,22 @@ public:
     std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
     void quitApplication() override { log << QStringLiteral("quit"); }
 
-private:
-    Override installed_{*this};
-};
-
-// The main window, timing the gaps between its event pumps.
-class TimedForm : public TForm1 {
-public:
-    std::int64_t pumps = 0;
-    std::int64_t longestGapNs = 0;
-    std::int64_t firstPumpNs = 0;  // from the click
-
-    void pumpEvents() override
+    void processEvents() override
     {
+        if (!timing) return Platform::processEvents();
         const std::int64_t now = nowNs();
         if (pumps++ == 0)
             firstPumpNs = now - clickedAt;
         else
             longestGapNs = std::max(longestGapNs, now - lastReturn_);
-        TForm1::pumpEvents();
+        Platform::processEvents();
         lastReturn_ = nowNs();
     }
+
+    bool timing = false;
+    std::int64_t pumps = 0;
+    std::int64_t longestGapNs = 0;
+    std::int64_t firstPumpNs = 0;  // from the click
     std::int64_t clickedAt = 0;
 
 private:
@@ -370,8 +367,7 @@ struct Job {
 };
 
 // One copy as a user makes it: the fields filled, OK clicked.
-template <class Form>
-CopyFigures copyThroughWindow(const Job& job, Form& form, BenchPlatform& platform)
+CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platform)
 {
     platform.log.clear();
     form.showCentred();
@@ -389,7 +385,7 @@ CopyFigures copyThroughWindow(const Job& job, Form& form, BenchPlatform& platfor
     f.idleKiB = statusKiB("VmRSS");
     resetPeakResident();
 
-    if constexpr (std::is_same_v<Form, TimedForm>) form.clickedAt = nowNs();
+    platform.clickedAt = nowNs();
     const double cpu0 = threadCpuSeconds();
     const std::int64_t t0 = nowNs();
     QTest::mouseClick(form.sbtOK, Qt::LeftButton);
@@ -437,10 +433,12 @@ int main(int argc, char* argv[])
     job.source = dir.filePath(QStringLiteral("source.bin")).toStdString();
     job.destination = dir.filePath(QStringLiteral("destination.bin")).toStdString();
     job.size = options.sizeMiB * kMiB;
+    // The window's remembered names stay in the benchmark's folder.
+    const QByteArray programFile = QFile::encodeName(dir.filePath(QStringLiteral("bytesnip")));
 
     if (options.copyOnly) {
         makeSource(job.source, job.size);
-        TForm1 form;
+        TForm1 form(platform, programFile);
         const CopyFigures f = copyThroughWindow(job, form, platform);
         checkDestination(job, "window");
         std::printf("window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times\n",
@@ -487,13 +485,15 @@ int main(int argc, char* argv[])
         CopyFigures f;
         if (round == 0) {
             // The warm-up copy also times the gaps between pumps.
-            TimedForm form;
+            TForm1 form(platform, programFile);
+            platform.timing = true;
             f = copyThroughWindow(job, form, platform);
-            longestGapNs = form.longestGapNs;
-            firstPumpNs = form.firstPumpNs;
-            pumps = form.pumps;
+            platform.timing = false;
+            longestGapNs = platform.longestGapNs;
+            firstPumpNs = platform.firstPumpNs;
+            pumps = platform.pumps;
         } else {
-            TForm1 form;
+            TForm1 form(platform, programFile);
             f = copyThroughWindow(job, form, platform);
         }
         checkDestination(job, "window");

@@ -38,9 +38,9 @@ groups() {
                 n = cost[f]
                 if (f == "ByteCopy::run()") total += n
                 else if (f ~ /^RawFile::(readBlock|writeBlock)\(/) sys += n
-                else if (f ~ /^TForm1::field(Text|Number)[[(]/ || f ~ /^StrToInt\(/) conv += n
-                else if (f ~ /^(TForm1::setBar|ByteCopy::percentage)\(/) bar += n
-                else if (f ~ /^TForm1::pumpEvents\(/) pump += n
+                else if (f ~ /^TForm1::CopyView::field(Text|Number)[[(]/ || f ~ /^StrToInt\(/) conv += n
+                else if (f ~ /^(TForm1::CopyView::setBar|ByteCopy::percentage)\(/) bar += n
+                else if (f ~ /^TForm1::CopyView::pumpEvents\(/) pump += n
             }
             printf "%.0f %.0f %.0f %.0f %.0f\n", total, sys, conv, bar, pump
         }
@@ -61,7 +61,7 @@ echo "$a" "$b" "$(passes "$small")" "$(passes "$large")" | awk '{
     printf "  %-50s %7.0f\n", "read + write, user side (RawFile, libc)", s
     printf "  %-50s %7.0f\n", "start and end read and converted, 4 times", c
     printf "  %-50s %7.0f\n", "bar: percentage and setBar", b
-    printf "  %-50s %7.0f\n", "event pump (TForm1::pumpEvents)", p
+    printf "  %-50s %7.0f\n", "event pump (the window's event step)", p
     printf "  %-50s %7.0f\n", "other (the pass loop itself)", t - s - c - b - p
     printf "  %-50s %7.0f\n", "whole pass", t
     printf "Once per copy (opening, up to 101 repaints of the bar, report): %.0f\n", $1 - $11 * t

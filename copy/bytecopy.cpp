@@ -3,14 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include "copy/errors.h"
-#include "copy/numtext.h"
+#include "core/errors.h"
+#include "core/numtext.h"
 #include "copy/rawfile.h"
 
 namespace {
 
 using Field = CopyHost::Field;
-using Kind = CopyHost::ReportKind;
+using Kind = ReportKind;
 
 // Positions and counts wrap on overflow instead of being undefined.
 std::int64_t wrapSub(std::int64_t a, std::int64_t b) noexcept

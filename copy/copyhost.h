@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "copy/numtext.h"
+#include "core/numtext.h"
+#include "core/reportkind.h"
 
 // Everything the byte-range copy needs from its window. The main window
-// implements it; tests implement it with a scripted fake.
+// implements it privately; tests implement it with a scripted fake.
 class CopyHost {
 public:
     enum class Field { SrcFile, DestFile, Start, End };
-    enum class ReportKind { Plain, Error };
 
     virtual ~CopyHost() = default;
 

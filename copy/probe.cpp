@@ -1,18 +1,18 @@
 #include "copy/probe.h"
 
-#include "copy/numtext.h"
 #include "copy/rawfile.h"
+#include "core/errors.h"
 
-void probeSource(CopyHost& host, const std::function<void(const std::string& endText)>& setEnd)
+ProbeResult probeSource(const std::string& name)
 {
-    // The whole text, also in the report: the name is never cut.
-    const std::string name = host.fieldText(CopyHost::Field::SrcFile);
-    RawFile file;  // closes quietly when the size query or setEnd throws
+    RawFile file;  // closes quietly when the size query throws
     file.bind(name);
-    if (const int code = file.openExisting(); code != 0) {
-        host.report("Error #" + IntToStr(code) + " accessing " + name + ".", "Problem.", CopyHost::ReportKind::Plain);
-        return;
+    if (const int code = file.openExisting(); code != 0) return {code, 0};
+    const std::int64_t size = file.size();
+    try {
+        file.close();
+    } catch (const EInOutError& e) {
+        return {0, size, e.code()};
     }
-    setEnd(IntToStr(file.size()));
-    file.close();
+    return {0, size, 0};
 }

@@ -1,16 +1,20 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <string>
 
-#include "copy/copyhost.h"
+// What the source probe found: the open's error code (0 when the file
+// opened), then the file's size, and the error code of a failed close (the
+// size is good, and goes into the end field before the close's error is
+// reported).
+struct ProbeResult {
+    int code = 0;
+    std::int64_t size = 0;
+    int closeError = 0;
+};
 
-// The source probe behind leaving the source field: opens the file the source
-// field names (reading only), hands its size as decimal text to setEnd, and
-// closes it again.
-//
-// A file that does not open is reported as "Error #<code> accessing <name>."
-// titled "Problem." (plain), and nothing else happens; an empty field is a
-// missing file. A failed size query or close raises EInOutError. The file is
-// closed on every way out.
-void probeSource(CopyHost& host, const std::function<void(const std::string& endText)>& setEnd);
+// The source probe behind leaving the source field: opens the named file
+// (reading only), takes its size and closes it again. A file that does not
+// open gives its code and nothing else happens; an empty name is a missing
+// file. A failed size query raises EInOutError, the file closed.
+ProbeResult probeSource(const std::string& name);

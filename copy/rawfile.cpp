@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "copy/errors.h"
+#include "core/errors.h"
 
 namespace {
 

@@ -9,33 +9,6 @@
 #include <QMessageBox>
 #include <QUrl>
 
-namespace {
-
-Platform& desktop()
-{
-    static Platform instance;
-    return instance;
-}
-
-Platform* installed = nullptr;
-
-}  // namespace
-
-Platform& Platform::current()
-{
-    return installed ? *installed : desktop();
-}
-
-Platform::Override::Override(Platform& replacement) : previous_(installed)
-{
-    installed = &replacement;
-}
-
-Platform::Override::~Override()
-{
-    installed = previous_;
-}
-
 void Platform::messageReport(const QString& text, const QString& title, ReportKind kind)
 {
     QMessageBox box(kind == ReportKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
@@ -96,6 +69,11 @@ std::optional<QString> Platform::chooseOpenFile(QWidget* owner, const QString& t
 void Platform::quitApplication()
 {
     QCoreApplication::quit();
+}
+
+void Platform::processEvents()
+{
+    QCoreApplication::processEvents();
 }
 
 QString errorReportText(const QString& message)

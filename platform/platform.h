@@ -5,7 +5,8 @@
 
 #include <QString>
 
-#include "copy/errors.h"
+#include "core/errors.h"
+#include "core/reportkind.h"
 
 class QUrl;
 class QWidget;
@@ -13,30 +14,14 @@ class QWidget;
 // The program's title: the taskbar entry and the framework error report.
 inline constexpr char kApplicationTitle[] = "Byte Snip";
 
-// The desktop services the windows use. Tests install a recording subclass
-// with Platform::Override; everything else calls Platform::current().
+// The desktop services the windows use. Each window is given the one it
+// uses when it is created; tests give it a recording subclass.
 class Platform {
 public:
-    enum class ReportKind { Plain, Error };
-
     Platform() = default;
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
     virtual ~Platform() = default;
-
-    static Platform& current();
-
-    // Installs a replacement for its lifetime; nests.
-    class Override {
-    public:
-        explicit Override(Platform& replacement);
-        ~Override();
-        Override(const Override&) = delete;
-        Override& operator=(const Override&) = delete;
-
-    private:
-        Platform* previous_;
-    };
 
     // A message box with no owner: the program's windows stay usable while it
     // is up. Returns when the user dismisses it.
@@ -52,6 +37,8 @@ public:
     virtual std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset);
     // Ends the event loop, and with it the program.
     virtual void quitApplication();
+    // Runs all pending window events, as between the chunks of a copy.
+    virtual void processEvents();
 };
 
 // The text of the framework error report: a "." is added when the message
@@ -64,7 +51,7 @@ QString errorReportText(const QString& message);
 // no exception ever crosses Qt's event dispatch. False when the handler did
 // not finish.
 template <class F>
-bool guarded(F&& handler) noexcept
+bool guarded(Platform& platform, F&& handler) noexcept
 {
     try {
         handler();
@@ -72,12 +59,12 @@ bool guarded(F&& handler) noexcept
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         try {
-            Platform::current().errorReport(QString::fromUtf8(e.what()));
+            platform.errorReport(QString::fromUtf8(e.what()));
         } catch (...) {
         }
     } catch (...) {
         try {
-            Platform::current().errorReport(QStringLiteral("Unexpected error"));
+            platform.errorReport(QStringLiteral("Unexpected error"));
         } catch (...) {
         }
     }

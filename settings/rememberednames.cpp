@@ -11,7 +11,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "copy/errors.h"
+#include "core/errors.h"
 #include "settings/inifile.h"
 
 namespace {
@@ -19,8 +19,6 @@ namespace {
 constexpr char kSection[] = "Setup";
 constexpr char kFromKey[] = "FromName";
 constexpr char kToKey[] = "ToName";
-
-const ProgramFileOverride* programFileOverride = nullptr;
 
 QString restored(const QByteArray& value)
 {
@@ -73,34 +71,12 @@ QByteArray settingsFilePath(const QByteArray& programFilePath)
     return path;
 }
 
-ProgramFileOverride::ProgramFileOverride(const QByteArray& programFilePath)
-    : path_(programFilePath), previous_(programFileOverride)
-{
-    programFileOverride = this;
-}
-
-ProgramFileOverride::~ProgramFileOverride()
-{
-    programFileOverride = previous_;
-}
-
-const ProgramFileOverride* ProgramFileOverride::current()
-{
-    return programFileOverride;
-}
-
 QByteArray programFilePath()
 {
-    if (const ProgramFileOverride* program = ProgramFileOverride::current()) return program->programFilePath();
     QByteArray path(PATH_MAX, '\0');
     const ssize_t n = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
     if (n > 0 && n < path.size()) return path.first(n);
     return QFile::encodeName(QCoreApplication::applicationFilePath());
-}
-
-QByteArray settingsFilePath()
-{
-    return settingsFilePath(programFilePath());
 }
 
 QByteArray perUserSettingsFilePath()
@@ -110,15 +86,15 @@ QByteArray perUserSettingsFilePath()
     return base + "/bytesnip/bytesnip.ini";
 }
 
-QByteArray settingsFileToWrite()
+QByteArray settingsFileToWrite(const QByteArray& programFile)
 {
-    const QByteArray beside = settingsFilePath();
+    const QByteArray beside = settingsFilePath(programFile);
     return inifile::mayReplace(beside) ? beside : perUserSettingsFilePath();
 }
 
-QByteArray settingsFileToRead()
+QByteArray settingsFileToRead(const QByteArray& programFile)
 {
-    const QByteArray beside = settingsFilePath();
+    const QByteArray beside = settingsFilePath(programFile);
     if (inifile::mayReplace(beside)) return beside;
     const QByteArray perUser = perUserSettingsFilePath();
     struct stat st;

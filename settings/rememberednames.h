@@ -22,44 +22,22 @@ struct RememberedNames {
 // settings file never replaces the program.
 QByteArray settingsFilePath(const QByteArray& programFilePath);
 
-// The running program's file as the system reports it (/proc/self/exe), or
-// the one a ProgramFileOverride names.
+// The running program's file as the system reports it (/proc/self/exe).
 QByteArray programFilePath();
-
-// The settings file beside the running program.
-QByteArray settingsFilePath();
 
 // $XDG_CONFIG_HOME/bytesnip/bytesnip.ini, or ~/.config/bytesnip/bytesnip.ini
 // when XDG_CONFIG_HOME is unset, empty or not an absolute path.
 QByteArray perUserSettingsFilePath();
 
-// Where a close saves the names: beside the program when this user may write
-// there (the settings file, or its folder while it does not exist), else the
-// per-user file.
-QByteArray settingsFileToWrite();
+// Where a close of the program file `programFile` saves the names: beside it
+// when this user may write there (the settings file, or its folder while it
+// does not exist), else the per-user file.
+QByteArray settingsFileToWrite(const QByteArray& programFile);
 
-// Where a start reads them: the per-user file when the names are saved there
+// Where its start reads them: the per-user file when the names are saved there
 // (as above) and it exists, else the file beside the program. Reading and
 // writing always agree, so a start shows what the last close saved.
-QByteArray settingsFileToRead();
-
-// Lets tests put the settings file elsewhere than beside the test program:
-// while one lives, programFilePath() gives its path. Nests.
-class ProgramFileOverride {
-public:
-    explicit ProgramFileOverride(const QByteArray& programFilePath);
-    ~ProgramFileOverride();
-    ProgramFileOverride(const ProgramFileOverride&) = delete;
-    ProgramFileOverride& operator=(const ProgramFileOverride&) = delete;
-
-    // The innermost override in force; nullptr when none is.
-    static const ProgramFileOverride* current();
-    const QByteArray& programFilePath() const { return path_; }
-
-private:
-    QByteArray path_;
-    const ProgramFileOverride* previous_;
-};
+QByteArray settingsFileToRead(const QByteArray& programFile);
 
 // Never fails and never blocks: a missing or unreadable file, a file that is
 // not a regular file, a missing section or key read as empty names. A value

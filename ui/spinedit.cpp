@@ -8,8 +8,7 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
-#include "copy/numtext.h"
-#include "platform/platform.h"
+#include "core/numtext.h"
 
 SpinArrow::SpinArrow(Direction direction, QWidget* parent) : QAbstractButton(parent), direction_(direction)
 {
@@ -18,6 +17,8 @@ SpinArrow::SpinArrow(Direction direction, QWidget* parent) : QAbstractButton(par
     setAutoRepeatDelay(kRepeatDelay);
     setAutoRepeatInterval(kRepeatInterval);
     setCursor(Qt::ArrowCursor);
+    // What a screen reader says for the arrow; the picture says it to the eye.
+    setAccessibleName(direction == Direction::Up ? tr("Increase") : tr("Decrease"));
 }
 
 void SpinArrow::paintEvent(QPaintEvent*)
@@ -82,7 +83,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: stepBy(-1); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Platform::current().beep();
+        emit refused();
         return;
     default:
         break;
@@ -92,7 +93,7 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
     const QString typed = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!command && !typed.isEmpty() && typed.front().isPrint() && !acceptsTyped(typed)) {
-        Platform::current().beep();
+        emit refused();
         return;
     }
     QLineEdit::keyPressEvent(event);

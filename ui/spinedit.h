@@ -53,6 +53,11 @@ public:
     // decimal separator, or a control character other than Enter.
     static bool acceptsTyped(const QString& text);
 
+signals:
+    // A key the field does not take (Enter, a character it refuses): the
+    // window sounds the system's beep.
+    void refused();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

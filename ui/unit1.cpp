@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QFont>
 
+#include "copy/copyhost.h"
 #include "copy/probe.h"
+#include "core/errors.h"
+#include "core/numtext.h"
 #include "platform/platform.h"
 #include "settings/rememberednames.h"
 #include "ui/eventpump.h"
@@ -17,14 +20,69 @@
 
 TForm1* Form1 = nullptr;
 
+// The copy's view of the window: its four fields, its reports, the bar and
+// the event step. Private, so that none of it is the window's public face.
+class TForm1::CopyView final : public CopyHost {
+public:
+    explicit CopyView(TForm1& form) : form_(form) {}
+
+    std::string fieldText(Field field) override { return line(field)->text().toStdString(); }
+    std::int64_t fieldNumber(Field field) override
+    {
+        // Straight from the field's own UTF-16: no UTF-8 copy on every pass. A
+        // text that does not convert goes the long way, for the error's message.
+        std::int64_t value;
+        if (field == Field::Start && form_.spe1->tryValue(value)) return value;
+        if (field == Field::End && form_.spe2->tryValue(value)) return value;
+        return StrToInt(fieldText(field));
+    }
+    void report(const std::string& text, const std::string& title, ReportKind kind) override
+    {
+        form_.platform_.messageReport(QString::fromStdString(text), QString::fromStdString(title), kind);
+    }
+    void showBar() override { form_.pBar->show(); }
+    void setBar(std::int64_t position) override
+    {
+        QProgressBar* bar = form_.pBar;
+        // Mostly the same value chunk after chunk: nothing to do then.
+        if (position < bar->minimum() || position > bar->maximum() || position == bar->value()) return;
+        bar->setValue(static_cast<int>(position));
+        // The bar itself skips repainting steps it deems too small to see; the
+        // copy's event step draws every one.
+        bar->update();
+    }
+    void pumpEvents() override { form_.platform_.processEvents(); }
+    bool closeRequested() override { return form_.quitAfterCopy_; }
+
+private:
+    QLineEdit* line(Field field) const
+    {
+        switch (field) {
+        case Field::SrcFile: return form_.eSrcFile;
+        case Field::DestFile: return form_.eDestFile;
+        case Field::Start: return form_.spe1;
+        case Field::End: return form_.spe2;
+        }
+        return form_.eSrcFile;
+    }
+
+    TForm1& form_;
+};
+
 template <class F>
 bool TForm1::run(const char* name, F&& handler)
 {
     emit handlerStarted(QString::fromLatin1(name));
-    return guarded(std::forward<F>(handler));
+    return guarded(platform_, std::forward<F>(handler));
 }
 
-TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEntry(this))
+TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
+    : GradientForm(parent),
+      platform_(platform),
+      programFile_(std::move(programFile)),
+      fieldEntry_(new FieldEntry(this)),
+      copyView_(std::make_unique<CopyView>(*this)),
+      copy_(*copyView_)
 {
     setObjectName(QStringLiteral("Form1"));
     setupUi(clientArea());
@@ -47,6 +105,7 @@ TForm1::TForm1(QWidget* parent) : GradientForm(parent), fieldEntry_(new FieldEnt
 
     for (QLineEdit* field : {eSrcFile, eDestFile, static_cast<QLineEdit*>(spe1), static_cast<QLineEdit*>(spe2)})
         fieldEntry_->watch(field);
+    for (SpinEdit* field : {spe1, spe2}) connect(field, &SpinEdit::refused, this, [this] { platform_.beep(); });
     eSrcFile->setFocus();
     tooltips::setShownFor(this);
     tooltips::followPointer(this);
@@ -72,7 +131,7 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     // Filling the source field this way does not probe it.
-    const RememberedNames names = readNames(settingsFileToRead());
+    const RememberedNames names = readNames(settingsFileToRead(programFile_));
     eSrcFile->setText(names.from);
     eDestFile->setText(names.to);
 }
@@ -80,22 +139,29 @@ void TForm1::FormCreate()
 void TForm1::FormClose()
 {
     // A failed write raises and so keeps the window open.
-    writeNames(settingsFileToWrite(), {eSrcFile->text(), eDestFile->text()});
+    writeNames(settingsFileToWrite(programFile_), {eSrcFile->text(), eDestFile->text()});
 }
 
 void TForm1::eSrcFileExit()
 {
-    probeSource(*this, [this](const std::string& endText) {
-        spe2->setText(QString::fromStdString(endText));
-        // Moving into the end field selected its old text; typing must replace the new one.
-        fieldEntry_->textReplaced(spe2);
-    });
+    const QString name = eSrcFile->text();
+    const ProbeResult found = probeSource(name.toStdString());
+    if (found.code != 0) {
+        // The whole text, also in the report: the name is never cut.
+        platform_.messageReport("Error #" + QString::number(found.code) + " accessing " + name + ".",
+                                QStringLiteral("Problem."), ReportKind::Plain);
+        return;
+    }
+    spe2->setText(QString::fromStdString(IntToStr(found.size)));
+    // Moving into the end field selected its old text; typing must replace the new one.
+    fieldEntry_->textReplaced(spe2);
+    if (found.closeError != 0) throw EInOutError(found.closeError);
 }
 
 void TForm1::sbtFileSelectClick()
 {
     // No probe: the end field follows only when the focus leaves the source field.
-    const std::optional<QString> chosen = Platform::current().chooseOpenFile(
+    const std::optional<QString> chosen = platform_.chooseOpenFile(
         this, QStringLiteral("select the file of which to exctract a certain portion.."), eSrcFile->text());
     if (chosen) eSrcFile->setText(*chosen);
 }
@@ -104,7 +170,7 @@ void TForm1::sbtOKClick()
 {
     // One copy at a time: a second would write the same destination at once.
     if (copying()) {
-        Platform::current().beep();
+        platform_.beep();
         return;
     }
     const SkipIdleWakeUpPoll quickPumps;  // the copy pumps events after every chunk
@@ -118,7 +184,7 @@ void TForm1::sbtCancelClick()
 
 void TForm1::sbtAboutClick()
 {
-    frmAbout = new TfrmAbout(this);
+    frmAbout = new TfrmAbout(this, platform_);
     frmAbout->showModalCentred();
     // Destroyed once the events already queued for it have run.
     frmAbout->deleteLater();
@@ -133,7 +199,7 @@ void TForm1::okClicked()
     if (quitAfterCopy_ && !copying()) {
         quitAfterCopy_ = false;
         hide();
-        Platform::current().quitApplication();
+        platform_.quitApplication();
     }
 }
 
@@ -153,53 +219,5 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    Platform::current().quitApplication();
-}
-
-std::string TForm1::fieldText(Field field)
-{
-    switch (field) {
-    case Field::SrcFile: return eSrcFile->text().toStdString();
-    case Field::DestFile: return eDestFile->text().toStdString();
-    case Field::Start: return spe1->text().toStdString();
-    case Field::End: return spe2->text().toStdString();
-    }
-    return {};
-}
-
-std::int64_t TForm1::fieldNumber(Field field)
-{
-    if (field != Field::Start && field != Field::End) return CopyHost::fieldNumber(field);
-    // Straight from the field's own UTF-16: no UTF-8 copy on every pass. A
-    // text that does not convert goes the long way, for the error's message.
-    std::int64_t value;
-    if ((field == Field::Start ? spe1 : spe2)->tryValue(value)) return value;
-    return StrToInt(fieldText(field));
-}
-
-void TForm1::report(const std::string& text, const std::string& title, ReportKind kind)
-{
-    Platform::current().messageReport(QString::fromStdString(text), QString::fromStdString(title),
-                                      kind == ReportKind::Error ? Platform::ReportKind::Error
-                                                                : Platform::ReportKind::Plain);
-}
-
-void TForm1::showBar()
-{
-    pBar->show();
-}
-
-void TForm1::setBar(std::int64_t position)
-{
-    // Mostly the same value chunk after chunk: nothing to do then.
-    if (position < pBar->minimum() || position > pBar->maximum() || position == pBar->value()) return;
-    pBar->setValue(static_cast<int>(position));
-    // The bar itself skips repainting steps it deems too small to see; the
-    // copy's event step draws every one.
-    pBar->update();
-}
-
-void TForm1::pumpEvents()
-{
-    QCoreApplication::processEvents();
+    platform_.quitApplication();
 }

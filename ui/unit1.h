@@ -1,19 +1,26 @@
 #pragma once
 
+#include <memory>
+
+#include <QByteArray>
+
 #include "copy/bytecopy.h"
-#include "copy/copyhost.h"
 #include "ui/gradientform.h"
 #include "ui_unit1.h"
 
 class FieldEntry;
+class Platform;
 
 // The main window. Every piece of the program's own logic is one of its
 // handlers; the fields' texts are the only state they share.
-class TForm1 : public GradientForm, public CopyHost, public Ui::TForm1 {
+class TForm1 : public GradientForm, public Ui::TForm1 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // `platform` is the desktop the window uses (reports, dialogs, links, the
+    // event step); the names are remembered beside `programFile` (or per
+    // user, where that folder is not the user's).
+    TForm1(Platform& platform, QByteArray programFile, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Handlers, each run inside the error guard.
@@ -27,15 +34,6 @@ public:
 
     bool copying() const { return copy_.running(); }
 
-    // CopyHost: the copy's view of this window.
-    std::string fieldText(Field field) override;
-    std::int64_t fieldNumber(Field field) override;
-    void report(const std::string& text, const std::string& title, ReportKind kind) override;
-    void showBar() override;
-    void setBar(std::int64_t position) override;
-    void pumpEvents() override;
-    bool closeRequested() override { return quitAfterCopy_; }
-
 signals:
     // Emitted as each handler starts, with its name; lets tests see what ran.
     void handlerStarted(const QString& name);
@@ -44,13 +42,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class CopyView;
+
     template <class F>
     bool run(const char* name, F&& handler);
     void focusMoved(QWidget* from, QWidget* to);
     void okClicked();
 
+    Platform& platform_;
+    const QByteArray programFile_;
     FieldEntry* fieldEntry_;
-    ByteCopy copy_{*this};
+    std::unique_ptr<CopyView> copyView_;
+    ByteCopy copy_;
     bool quitAfterCopy_ = false;
 };
 

@@ -11,9 +11,9 @@
 
 TfrmAbout* frmAbout = nullptr;
 
-TfrmAbout::TfrmAbout(QWidget* owner)
+TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
     // A title bar and nothing on it: no system menu, no minimise, maximise or close button.
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), platform_(platform)
 {
     setupUi(this);
     setFixedSize(size());
@@ -44,20 +44,20 @@ TfrmAbout::TfrmAbout(QWidget* owner)
     }
     sbtOK->setIcon(glyphIcon(Glyph::OK));
 
-    connect(lblURL, &ClickLabel::clicked, this, [this] { guarded([this] { lblURLClick(); }); });
-    connect(imgBanner, &ClickLabel::clicked, this, [this] { guarded([this] { lblURLClick(); }); });
-    connect(lblMail, &ClickLabel::clicked, this, [this] { guarded([this] { lblMailClick(); }); });
-    connect(sbtOK, &QAbstractButton::clicked, this, [this] { guarded([this] { sbtOKClick(); }); });
+    connect(lblURL, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblURLClick(); }); });
+    connect(imgBanner, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblURLClick(); }); });
+    connect(lblMail, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblMailClick(); }); });
+    connect(sbtOK, &QAbstractButton::clicked, this, [this] { guarded(platform_, [this] { sbtOKClick(); }); });
 }
 
 void TfrmAbout::lblURLClick()
 {
-    Platform::current().openUrl(QUrl(QString::fromUtf8(maker::kWebAddress)));
+    platform_.openUrl(QUrl(QString::fromUtf8(maker::kWebAddress)));
 }
 
 void TfrmAbout::lblMailClick()
 {
-    Platform::current().openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(maker::kMailAddress)));
+    platform_.openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(maker::kMailAddress)));
 }
 
 void TfrmAbout::sbtOKClick()

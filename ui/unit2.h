@@ -4,6 +4,8 @@
 
 #include "ui_unit2.h"
 
+class Platform;
+
 // The maker's values that the About window shows and hands to the desktop.
 namespace maker {
 inline constexpr char kWebAddress[] = "http://bytesnip.test";
@@ -20,7 +22,8 @@ class TfrmAbout : public QDialog, public Ui::TfrmAbout {
     Q_OBJECT
 
 public:
-    explicit TfrmAbout(QWidget* owner);
+    // Links go to the desktop through `platform`.
+    TfrmAbout(QWidget* owner, Platform& platform);
 
     // Handlers, each run inside the error guard.
     void lblURLClick();
@@ -33,6 +36,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Platform& platform_;
 };
 
 // The About window while it is shown.

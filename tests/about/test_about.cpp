@@ -52,8 +52,9 @@ AboutRun pressAbout(Window& w, const std::function<void(TfrmAbout&)>& inside = {
 
 // An About window on its own, for reading its controls back.
 struct AboutWindow {
+    RecordingPlatform platform;
     QWidget owner;
-    TfrmAbout about{&owner};
+    TfrmAbout about{&owner, platform};
 
     template <class T = QWidget>
     T* control(const char* name) const

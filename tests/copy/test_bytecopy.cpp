@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "copy/bytecopy.h"
-#include "copy/errors.h"
+#include "core/errors.h"
 #include "support.h"
 
 using namespace support;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "copy/errors.h"
-#include "copy/numtext.h"
+#include "core/errors.h"
+#include "core/numtext.h"
 
 class TestNumText : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "copy/errors.h"
+#include "core/errors.h"
 #include "copy/rawfile.h"
 #include "support.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "copy/errors.h"
-#include "copy/numtext.h"
+#include "core/errors.h"
+#include "core/numtext.h"
 
 namespace {
 

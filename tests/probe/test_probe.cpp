@@ -1,19 +1,17 @@
-// The source probe without a window: what it reports and what it puts into
-// the end field for the files a user may name.
+// The source probe without a window: the code it finds for the files a user
+// may name, and the end field's text that the window makes of it.
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "copy/errors.h"
+#include "core/errors.h"
 #include "copy/probe.h"
 #include "tests/copy/support.h"
 
 using support::AsNobody;
-using support::FakeHost;
 using support::FaultScript;
-using Field = CopyHost::Field;
 
 namespace {
 
@@ -21,10 +19,11 @@ enum class Make { Nothing, File, Folder, Fifo };
 
 const QString kEndBefore = QStringLiteral("7");
 
-// Runs the probe as the window does, with the end field's setter.
-void probe(FakeHost& host)
+// The end field after the probe, as the window sets it: the size when the
+// file opened, else as it was.
+QString endAfter(const ProbeResult& found)
 {
-    probeSource(host, [&host](const std::string& text) { host.field(Field::End) = QString::fromStdString(text); });
+    return found.code == 0 ? QString::number(found.size) : kEndBefore;
 }
 
 }  // namespace
@@ -113,34 +112,25 @@ void TestProbe::probeFile()
     }
     if (mode >= 0) QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
 
-    FakeHost host;
-    host.field(Field::SrcFile) = path;
-    host.field(Field::End) = kEndBefore;
     const int descriptors = support::openDescriptors();
     // Only the size is asked for: nothing is read, so a FIFO without a writer
-    // or a sparse 5 GiB file costs no wait. (A probe that blocks in its open
-    // never returns; the test's time limit ends it.)
+    // or a sparse 5 GiB file costs no wait.
     support::FaultScript calls([](rawfault::Op, int) { return rawfault::Injection{}; });
+    ProbeResult found;
     {
         AsNobody nobody;
         if (asNobody) QVERIFY2(nobody.switched() || ::geteuid() != 0, "could not give up root");
-        probe(host);
+        // A FIFO or device without a peer must not hold it: a hang ends the test by its time limit.
+        found = probeSource(path.toStdString());
     }
     QCOMPARE(calls.calls(rawfault::Op::Read), 0);
     // The count above is the layer's own (an empty name or one with a NUL never gets that far).
     if (!name.isEmpty() && !name.contains(QChar(0))) QVERIFY(calls.calls(rawfault::Op::OpenExisting) > 0);
     QCOMPARE(support::openDescriptors(), descriptors);
 
-    QCOMPARE(host.field(Field::End), end);
-    if (code == 0) {
-        QCOMPARE(host.reports.size(), 0);
-    } else {
-        QCOMPARE(host.reports.size(), 1);
-        QCOMPARE(host.reports[0].text, "Error #" + QString::number(code) + " accessing " + path + ".");
-        QCOMPARE(host.reports[0].title, QString("Problem."));
-        QVERIFY(!host.reports[0].error);
-    }
-    QVERIFY(host.field(Field::Start).isEmpty());  // never touched
+    QCOMPARE(found.code, code);
+    QCOMPARE(endAfter(found), end);
+    QCOMPARE(found.closeError, 0);
 }
 
 void TestProbe::sizeOrCloseFails_data()
@@ -160,15 +150,15 @@ void TestProbe::sizeOrCloseFails()
     const QString path = dir.filePath("src.bin");
     support::writeFile(path, support::pattern(300));
 
-    FakeHost host;
-    host.field(Field::SrcFile) = path;
-    host.field(Field::End) = kEndBefore;
     const int descriptors = support::openDescriptors();
     int code = 0;
+    QString endText = kEndBefore;
     {
         FaultScript faults([op](rawfault::Op o, int) { return rawfault::Injection{o == rawfault::Op(op) ? EIO : 0}; });
         try {
-            probe(host);
+            const ProbeResult found = probeSource(path.toStdString());
+            endText = endAfter(found);
+            code = found.closeError;
         } catch (const EInOutError& e) {
             code = e.code();
             QCOMPARE(QString::fromStdString(e.what()), QString("I/O error 5"));
@@ -176,8 +166,7 @@ void TestProbe::sizeOrCloseFails()
     }
     QCOMPARE(code, EIO);
     QCOMPARE(support::openDescriptors(), descriptors);
-    QCOMPARE(host.field(Field::End), end);
-    QCOMPARE(host.reports.size(), 0);
+    QCOMPARE(endText, end);
 }
 
 QTEST_GUILESS_MAIN(TestProbe)

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "copy/bytecopy.h"
-#include "copy/errors.h"
+#include "core/errors.h"
 #include "tests/copy/support.h"
 
 using namespace support;

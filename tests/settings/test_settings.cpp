@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "childrun.h"
-#include "copy/errors.h"
+#include "core/errors.h"
 #include "settings/rememberednames.h"
 #include "tests/common/testfiles.h"
 
@@ -158,7 +158,8 @@ void TestSettings::settingsPath()
 
 void TestSettings::settingsPathOfRunningProgram()
 {
-    QCOMPARE(settingsFilePath(), QFile::encodeName(QCoreApplication::applicationDirPath() + "/test_settings.ini"));
+    QCOMPARE(settingsFilePath(programFilePath()),
+             QFile::encodeName(QCoreApplication::applicationDirPath() + "/test_settings.ini"));
 }
 
 void TestSettings::roundTrip_data()
@@ -773,10 +774,10 @@ void TestSettings::perUserStore()
         [&](int& code) {
             ::setenv("HOME", QFile::encodeName(home).constData(), 1);
             ::setenv("XDG_CONFIG_HOME", xdgSet ? QFile::encodeName(config).constData() : "", 1);
-            ProgramFileOverride program(QFile::encodeName(box.prog + "/bytesnip"));
-            const QByteArray readPath = settingsFileToRead();
+            const QByteArray program = QFile::encodeName(box.prog + "/bytesnip");
+            const QByteArray readPath = settingsFileToRead(program);
             const RememberedNames read = readNames(readPath);
-            const QByteArray writePath = settingsFileToWrite();
+            const QByteArray writePath = settingsFileToWrite(program);
             QByteArray error;
             try {
                 writeNames(writePath, saved);
@@ -785,7 +786,7 @@ void TestSettings::perUserStore()
                 error = e.what();
             }
             // And the next start reads what this close saved.
-            const RememberedNames next = readNames(settingsFileToRead());
+            const RememberedNames next = readNames(settingsFileToRead(program));
             return QByteArrayList{readPath, read.from.toUtf8(), read.to.toUtf8(), writePath, error,
                                   next.from.toUtf8(), next.to.toUtf8()}
                 .join('\0');

@@ -8,7 +8,8 @@
 
 #include "platform/platform.h"
 
-// Records what the program asks of the desktop instead of showing it.
+// Records what the program asks of the desktop instead of showing it; the
+// event step still runs the events.
 // Reports come back at once, as if dismissed; `onReport` runs inside a report,
 // while the caller still waits for it.
 class RecordingPlatform : public Platform {
@@ -39,7 +40,4 @@ public:
     void quitApplication() override { log << QStringLiteral("quit"); }
 
     int count(const QString& entry) const { return log.count(entry); }
-
-private:
-    Override installed_{*this};
 };

@@ -1,15 +1,16 @@
 // The main window converts its start and end fields for the copy straight
-// from the texts it holds: the outcome must be the shared conversion's, value
-// or error message, for every text.
+// from the spin fields' own texts (SpinEdit::tryValue), and only a text that
+// does not convert takes the shared conversion, for its error message: the
+// outcome must be the shared conversion's, value or error message, for every
+// text.
 #include <QLineEdit>
 #include <QtTest>
 
 #include <optional>
 
-#include "copy/errors.h"
-#include "recordingplatform.h"
-#include "ui/startup.h"
-#include "ui/unit1.h"
+#include "core/errors.h"
+#include "core/numtext.h"
+#include "ui/spinedit.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ class TestFieldNumber : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(); }
     void sameAsTheSharedConversion_data();
     void sameAsTheSharedConversion();
 };
@@ -59,14 +59,15 @@ void TestFieldNumber::sameAsTheSharedConversion()
 {
     QFETCH(QString, shown);
     QFETCH(QString, expected);
-    RecordingPlatform platform;
-    TForm1 form;
-    CopyHost& host = form;
-    for (auto [field, edit] : {std::pair{CopyHost::Field::Start, form.spe1}, std::pair{CopyHost::Field::End, form.spe2}}) {
-        edit->setText(shown);
-        QCOMPARE(outcome([&] { return host.fieldNumber(field); }), expected);
-        QCOMPARE(outcome([&] { return StrToInt(host.fieldText(field)); }), expected);
-    }
+    SpinEdit field;
+    field.setText(shown);
+    // As the window reads it for the copy.
+    QCOMPARE(outcome([&] {
+                 std::int64_t value;
+                 return field.tryValue(value) ? value : StrToInt(field.text().toStdString());
+             }),
+             expected);
+    QCOMPARE(outcome([&] { return StrToInt(field.text().toStdString()); }), expected);
 }
 
 QTEST_MAIN(TestFieldNumber)

@@ -62,7 +62,6 @@ private slots:
     void messageReportLeavesWindowsUsable();
     void errorReportIsApplicationModal();
     void emptyErrorReportShowsNothing();
-    void overridesNest();
 };
 
 void TestPlatform::errorReportFullStop_data()
@@ -108,7 +107,7 @@ void TestPlatform::guardShowsEscapingErrors()
     QFETCH(QStringList, log);
     QFETCH(bool, finished);
     RecordingPlatform platform;
-    const bool result = guarded([which] {
+    const bool result = guarded(platform, [which] {
         switch (which) {
         case 1: throw EConvertError("'abc' is not a valid integer value");
         case 2: throw EInOutError(ENOENT);
@@ -126,8 +125,8 @@ void TestPlatform::messageReportLeavesWindowsUsable_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("icon");
-    QTest::newRow("plain") << int(Platform::ReportKind::Plain) << int(QMessageBox::NoIcon);
-    QTest::newRow("error") << int(Platform::ReportKind::Error) << int(QMessageBox::Critical);
+    QTest::newRow("plain") << int(ReportKind::Plain) << int(QMessageBox::NoIcon);
+    QTest::newRow("error") << int(ReportKind::Error) << int(QMessageBox::Critical);
 }
 
 void TestPlatform::messageReportLeavesWindowsUsable()
@@ -138,7 +137,7 @@ void TestPlatform::messageReportLeavesWindowsUsable()
     owner.show();
     BoxSeen seen;
     dismissNextBox(seen, &owner);
-    Platform::current().messageReport("4000 bytes have been written.", "Succeeded.", Platform::ReportKind(kind));
+    Platform().messageReport("4000 bytes have been written.", "Succeeded.", ReportKind(kind));
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QString("Succeeded."));
     QCOMPARE(seen.text, QString("4000 bytes have been written."));
@@ -153,7 +152,7 @@ void TestPlatform::errorReportIsApplicationModal()
 {
     BoxSeen seen;
     dismissNextBox(seen);
-    Platform::current().errorReport("I/O error 22");
+    Platform().errorReport("I/O error 22");
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QString("Byte Snip"));
     QCOMPARE(seen.text, QString("I/O error 22."));
@@ -166,27 +165,13 @@ void TestPlatform::emptyErrorReportShowsNothing()
 {
     BoxSeen seen;
     dismissNextBox(seen);
-    Platform::current().errorReport(QString());
+    Platform desktop;
+    desktop.errorReport(QString());
     QTest::qWait(50);
     QVERIFY(!seen.seen);
     // The poll is still waiting; give it a box to finish with.
-    Platform::current().errorReport("x");
+    desktop.errorReport("x");
     QVERIFY(seen.seen);
-}
-
-void TestPlatform::overridesNest()
-{
-    Platform& desktop = Platform::current();
-    {
-        RecordingPlatform outer;
-        QCOMPARE(&Platform::current(), &outer);
-        {
-            RecordingPlatform inner;
-            QCOMPARE(&Platform::current(), &inner);
-        }
-        QCOMPARE(&Platform::current(), &outer);
-    }
-    QCOMPARE(&Platform::current(), &desktop);
 }
 
 QTEST_MAIN(TestPlatform)

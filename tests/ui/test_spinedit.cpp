@@ -21,6 +21,8 @@ struct Fixture {
 
     Fixture()
     {
+        // The main window sounds the beep for a key the field refuses.
+        QObject::connect(spin, &SpinEdit::refused, [this] { platform.beep(); });
         other->setGeometry(0, 0, 121, 23);
         spin->setGeometry(0, 30, 121, 23);
         spin->setText(QStringLiteral("0"));

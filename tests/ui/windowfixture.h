@@ -25,11 +25,11 @@ struct TemporaryProgram {
 // the test program.
 struct Window {
     TemporaryProgram own;
-    ProgramFileOverride programFile;
     RecordingPlatform platform;
     TForm1 form;
 
-    explicit Window(const QString& program = {}) : programFile(QFile::encodeName(program.isEmpty() ? own.program : program))
+    explicit Window(const QString& program = {})
+        : form(platform, QFile::encodeName(program.isEmpty() ? own.program : program))
     {
         QObject::connect(&form, &TForm1::handlerStarted, &form,
                          [this](const QString& name) { platform.log << name; });

@@ -1,8 +1,8 @@
-#include "copy/errors.h"
+#include "core/errors.h"
 
 #include <cerrno>
 
-#include "copy/numtext.h"
+#include "core/numtext.h"
 
 namespace {
 // The layer's own codes, beside the system's errno values.

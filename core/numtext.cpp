@@ -1,9 +1,9 @@
-#include "copy/numtext.h"
+#include "core/numtext.h"
 
 #include <charconv>
 #include <type_traits>
 
-#include "copy/errors.h"
+#include "core/errors.h"
 
 namespace {
 
