@@ -45,7 +45,11 @@ BENCH_PACKAGES := valgrind coreutils
 # writable by whoever runs it.
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps test-deps configure build run test install deb sanitize-build fuzz bench clean
+# `make test` builds with warnings as errors, as CI runs it; `make run` and
+# `make install` build the program alone, without the tests.
+WERROR ?= OFF
+
+.PHONY: all deps test-deps configure build build-all run test install deb sanitize-build fuzz bench clean
 
 all: build
 
@@ -73,15 +77,19 @@ test-deps: deps
 	$(call install_missing,$(TEST_PACKAGES))
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBYTESNIP_WERROR=$(WERROR)
 
 build: configure
+	cmake --build $(BUILD) -j $(JOBS) --target bytesnip bytesnip_packaging_files
+
+build-all: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	./$(BUILD)/bytesnip
 
-test: test-deps build sanitize-build
+test: WERROR = ON
+test: test-deps build-all sanitize-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -94,7 +102,7 @@ deb: build
 	@ls -1 $(BUILD)/bytesnip_*.deb
 
 sanitize-build: test-deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=$(SAN_BUILD_TYPE) -DBYTESNIP_SANITIZE=ON
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=$(SAN_BUILD_TYPE) -DBYTESNIP_SANITIZE=ON -DBYTESNIP_WERROR=$(WERROR)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
 # New inputs go to $(FUZZ_BUILD)/corpus; the checked-in corpus is only read.

@@ -14,6 +14,7 @@
 // valgrind --tool=callgrind --toggle-collect='ByteCopy::run()'.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -373,14 +374,16 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     form.showCentred();
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) fail("the main window did not come up");
-    form.eSrcFile->setText(QString::fromStdString(job.source));
-    form.eDestFile->setText(QString::fromStdString(job.destination));
-    form.spe1->setText(QString::number(kStart));
-    form.spe2->setText(QString::number(job.size));
+    const auto field = [&form](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    field("eSrcFile")->setText(QString::fromStdString(job.source));
+    field("eDestFile")->setText(QString::fromStdString(job.destination));
+    field("spe1")->setText(QString::number(kStart));
+    field("spe2")->setText(QString::number(job.size));
 
     CopyFigures f;
     const QMetaObject::Connection counting =
-        QObject::connect(form.pBar, &QProgressBar::valueChanged, [&f] { ++f.barChanges; });
+        QObject::connect(form.findChild<QProgressBar*>(QStringLiteral("pBar")), &QProgressBar::valueChanged,
+                         [&f] { ++f.barChanges; });
     QCoreApplication::processEvents();
     f.idleKiB = statusKiB("VmRSS");
     resetPeakResident();
@@ -388,7 +391,7 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     platform.clickedAt = nowNs();
     const double cpu0 = threadCpuSeconds();
     const std::int64_t t0 = nowNs();
-    QTest::mouseClick(form.sbtOK, Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("sbtOK")), Qt::LeftButton);
     f.time.wall = double(nowNs() - t0) / 1e9;
     f.time.cpu = threadCpuSeconds() - cpu0;
 

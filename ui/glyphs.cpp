@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "resources/resources_init.h"
 
 QIcon glyphFromFile(const QString& path)
 {
@@ -18,7 +17,6 @@ QIcon glyphFromFile(const QString& path)
 
 QIcon glyphIcon(Glyph glyph)
 {
-    initBytesnipResources();
     switch (glyph) {
     case Glyph::OK: return glyphFromFile(QStringLiteral(":/glyphs/ok.png"));
     case Glyph::Cancel: return glyphFromFile(QStringLiteral(":/glyphs/cancel.png"));
@@ -30,12 +28,10 @@ QIcon glyphIcon(Glyph glyph)
 
 QIcon programIcon()
 {
-    initBytesnipResources();
     return QIcon(QStringLiteral(":/icons/bytesnip.png"));
 }
 
 QPixmap bannerPicture()
 {
-    initBytesnipResources();
     return QPixmap(QStringLiteral(":/images/banner.png"));
 }

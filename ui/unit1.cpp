@@ -1,4 +1,5 @@
 #include "ui/unit1.h"
+#include "ui_unit1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,18 +33,18 @@ public:
         // Straight from the field's own UTF-16: no UTF-8 copy on every pass. A
         // text that does not convert goes the long way, for the error's message.
         std::int64_t value;
-        if (field == Field::Start && form_.spe1->tryValue(value)) return value;
-        if (field == Field::End && form_.spe2->tryValue(value)) return value;
+        if (field == Field::Start && form_.ui_->spe1->tryValue(value)) return value;
+        if (field == Field::End && form_.ui_->spe2->tryValue(value)) return value;
         return StrToInt(fieldText(field));
     }
     void report(const std::string& text, const std::string& title, ReportKind kind) override
     {
         form_.platform_.messageReport(QString::fromStdString(text), QString::fromStdString(title), kind);
     }
-    void showBar() override { form_.pBar->show(); }
+    void showBar() override { form_.ui_->pBar->show(); }
     void setBar(std::int64_t position) override
     {
-        QProgressBar* bar = form_.pBar;
+        QProgressBar* bar = form_.ui_->pBar;
         // Mostly the same value chunk after chunk: nothing to do then.
         if (position < bar->minimum() || position > bar->maximum() || position == bar->value()) return;
         bar->setValue(static_cast<int>(position));
@@ -58,12 +59,12 @@ private:
     QLineEdit* line(Field field) const
     {
         switch (field) {
-        case Field::SrcFile: return form_.eSrcFile;
-        case Field::DestFile: return form_.eDestFile;
-        case Field::Start: return form_.spe1;
-        case Field::End: return form_.spe2;
+        case Field::SrcFile: return form_.ui_->eSrcFile;
+        case Field::DestFile: return form_.ui_->eDestFile;
+        case Field::Start: return form_.ui_->spe1;
+        case Field::End: return form_.ui_->spe2;
         }
-        return form_.eSrcFile;
+        return form_.ui_->eSrcFile;
     }
 
     TForm1& form_;
@@ -78,6 +79,7 @@ bool TForm1::run(const char* name, F&& handler)
 
 TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
     : GradientForm(parent),
+      ui_(std::make_unique<Ui::TForm1>()),
       platform_(platform),
       programFile_(std::move(programFile)),
       fieldEntry_(new FieldEntry(this)),
@@ -85,37 +87,37 @@ TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
       copy_(*copyView_)
 {
     setObjectName(QStringLiteral("Form1"));
-    setupUi(clientArea());
+    ui_->setupUi(clientArea());
     adoptClientLayout();
     setWindowIcon(programIcon());
 
     clientArea()->setFont(arialFont(11));
-    Label1->setFont(arialFont(15, true, true));
+    ui_->Label1->setFont(arialFont(15, true, true));
     for (QLabel* label : clientArea()->findChildren<QLabel*>()) growToText(label);
 
     // Button access keys are drawn but never taken: the labels come first
     // for both C and O, so Alt+C and Alt+O go to the fields.
-    sbtOK->setShortcut(QKeySequence());
-    sbtCancel->setShortcut(QKeySequence());
+    ui_->sbtOK->setShortcut(QKeySequence());
+    ui_->sbtCancel->setShortcut(QKeySequence());
 
-    sbtOK->setIcon(glyphIcon(Glyph::OK));
-    sbtCancel->setIcon(glyphIcon(Glyph::Cancel));
-    sbtFileSelect->setIcon(glyphIcon(Glyph::Browse));
-    sbtAbout->setIcon(glyphIcon(Glyph::About));
+    ui_->sbtOK->setIcon(glyphIcon(Glyph::OK));
+    ui_->sbtCancel->setIcon(glyphIcon(Glyph::Cancel));
+    ui_->sbtFileSelect->setIcon(glyphIcon(Glyph::Browse));
+    ui_->sbtAbout->setIcon(glyphIcon(Glyph::About));
 
-    for (QLineEdit* field : {eSrcFile, eDestFile, static_cast<QLineEdit*>(spe1), static_cast<QLineEdit*>(spe2)})
+    for (QLineEdit* field : {ui_->eSrcFile, ui_->eDestFile, static_cast<QLineEdit*>(ui_->spe1), static_cast<QLineEdit*>(ui_->spe2)})
         fieldEntry_->watch(field);
-    for (SpinEdit* field : {spe1, spe2}) connect(field, &SpinEdit::refused, this, [this] { platform_.beep(); });
-    eSrcFile->setFocus();
+    for (SpinEdit* field : {ui_->spe1, ui_->spe2}) connect(field, &SpinEdit::refused, this, [this] { platform_.beep(); });
+    ui_->eSrcFile->setFocus();
     tooltips::setShownFor(this);
     tooltips::followPointer(this);
-    new FileDrop(this, eSrcFile);
+    new FileDrop(this, ui_->eSrcFile);
 
-    connect(sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
-    connect(sbtCancel, &QAbstractButton::clicked, this, [this] { run("sbtCancelClick", [this] { sbtCancelClick(); }); });
-    connect(sbtFileSelect, &QAbstractButton::clicked, this,
+    connect(ui_->sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
+    connect(ui_->sbtCancel, &QAbstractButton::clicked, this, [this] { run("sbtCancelClick", [this] { sbtCancelClick(); }); });
+    connect(ui_->sbtFileSelect, &QAbstractButton::clicked, this,
             [this] { run("sbtFileSelectClick", [this] { sbtFileSelectClick(); }); });
-    connect(sbtAbout, &QAbstractButton::clicked, this, [this] { run("sbtAboutClick", [this] { sbtAboutClick(); }); });
+    connect(ui_->sbtAbout, &QAbstractButton::clicked, this, [this] { run("sbtAboutClick", [this] { sbtAboutClick(); }); });
     connect(qApp, &QApplication::focusChanged, this, &TForm1::focusMoved);
 
     run("FormCreate", [this] { FormCreate(); });
@@ -132,19 +134,19 @@ void TForm1::FormCreate()
 {
     // Filling the source field this way does not probe it.
     const RememberedNames names = readNames(settingsFileToRead(programFile_));
-    eSrcFile->setText(names.from);
-    eDestFile->setText(names.to);
+    ui_->eSrcFile->setText(names.from);
+    ui_->eDestFile->setText(names.to);
 }
 
 void TForm1::FormClose()
 {
     // A failed write raises and so keeps the window open.
-    writeNames(settingsFileToWrite(programFile_), {eSrcFile->text(), eDestFile->text()});
+    writeNames(settingsFileToWrite(programFile_), {ui_->eSrcFile->text(), ui_->eDestFile->text()});
 }
 
 void TForm1::eSrcFileExit()
 {
-    const QString name = eSrcFile->text();
+    const QString name = ui_->eSrcFile->text();
     const ProbeResult found = probeSource(name.toStdString());
     if (found.code != 0) {
         // The whole text, also in the report: the name is never cut.
@@ -152,9 +154,9 @@ void TForm1::eSrcFileExit()
                                 QStringLiteral("Problem."), ReportKind::Plain);
         return;
     }
-    spe2->setText(QString::fromStdString(IntToStr(found.size)));
+    ui_->spe2->setText(QString::fromStdString(IntToStr(found.size)));
     // Moving into the end field selected its old text; typing must replace the new one.
-    fieldEntry_->textReplaced(spe2);
+    fieldEntry_->textReplaced(ui_->spe2);
     if (found.closeError != 0) throw EInOutError(found.closeError);
 }
 
@@ -162,8 +164,8 @@ void TForm1::sbtFileSelectClick()
 {
     // No probe: the end field follows only when the focus leaves the source field.
     const std::optional<QString> chosen = platform_.chooseOpenFile(
-        this, QStringLiteral("select the file of which to exctract a certain portion.."), eSrcFile->text());
-    if (chosen) eSrcFile->setText(*chosen);
+        this, QStringLiteral("select the file of which to exctract a certain portion.."), ui_->eSrcFile->text());
+    if (chosen) ui_->eSrcFile->setText(*chosen);
 }
 
 void TForm1::sbtOKClick()
@@ -207,7 +209,7 @@ void TForm1::focusMoved(QWidget* from, QWidget* to)
 {
     // Only a move to another control of this window leaves the source field;
     // another window taking the focus, or the program losing it, does not.
-    if (from == eSrcFile && to && to->window() == this) run("eSrcFileExit", [this] { eSrcFileExit(); });
+    if (from == ui_->eSrcFile && to && to->window() == this) run("eSrcFileExit", [this] { eSrcFileExit(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -6,14 +6,17 @@
 
 #include "copy/bytecopy.h"
 #include "ui/gradientform.h"
-#include "ui_unit1.h"
 
 class FieldEntry;
 class Platform;
+namespace Ui {
+class TForm1;
+}
 
 // The main window. Every piece of the program's own logic is one of its
 // handlers; the fields' texts are the only state they share.
-class TForm1 : public GradientForm, public Ui::TForm1 {
+// Its controls are found by their names (eSrcFile, spe2, sbtOK, ...).
+class TForm1 : public GradientForm {
     Q_OBJECT
 
 public:
@@ -49,6 +52,7 @@ private:
     void focusMoved(QWidget* from, QWidget* to);
     void okClicked();
 
+    std::unique_ptr<Ui::TForm1> ui_;  // the controls, built from unit1.ui
     Platform& platform_;
     const QByteArray programFile_;
     FieldEntry* fieldEntry_;

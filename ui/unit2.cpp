@@ -1,4 +1,5 @@
 #include "ui/unit2.h"
+#include "ui_unit2.h"
 
 #include <QKeyEvent>
 #include <QUrl>
@@ -13,41 +14,43 @@ TfrmAbout* frmAbout = nullptr;
 
 TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
     // A title bar and nothing on it: no system menu, no minimise, maximise or close button.
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), platform_(platform)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui_(std::make_unique<Ui::TfrmAbout>()),
+      platform_(platform)
 {
-    setupUi(this);
+    ui_->setupUi(this);
     setFixedSize(size());
     setWindowIcon(programIcon());
 
     setFont(arialFont(11));
-    Label1->setFont(arialFont(21, true, true));
-    for (QLabel* link : {lblURL, lblMail}) {
+    ui_->Label1->setFont(arialFont(21, true, true));
+    for (QLabel* link : {ui_->lblURL, ui_->lblMail}) {
         QFont font = msSansSerifFont(11);
         font.setUnderline(true);
         link->setFont(font);
     }
 
-    lblV->setText(QStringLiteral("Version %1.%2").arg(BYTESNIP_VERSION_MAJOR).arg(BYTESNIP_VERSION_MINOR));
-    lblC->setText(QString::fromUtf8(maker::kCopyrightHeading));
-    Label3->setText(QString::fromUtf8(maker::kCopyrightNotice));
-    lblURL->setText(QString::fromUtf8(maker::kWebAddress));
-    lblMail->setText(QString::fromUtf8(maker::kMailAddress));
-    for (QLabel* label : {Label1, lblC, Label3, Label5, Label6, static_cast<QLabel*>(lblURL),
-                          static_cast<QLabel*>(lblMail)})
+    ui_->lblV->setText(QStringLiteral("Version %1.%2").arg(BYTESNIP_VERSION_MAJOR).arg(BYTESNIP_VERSION_MINOR));
+    ui_->lblC->setText(QString::fromUtf8(maker::kCopyrightHeading));
+    ui_->Label3->setText(QString::fromUtf8(maker::kCopyrightNotice));
+    ui_->lblURL->setText(QString::fromUtf8(maker::kWebAddress));
+    ui_->lblMail->setText(QString::fromUtf8(maker::kMailAddress));
+    for (QLabel* label : {ui_->Label1, ui_->lblC, ui_->Label3, ui_->Label5, ui_->Label6, static_cast<QLabel*>(ui_->lblURL),
+                          static_cast<QLabel*>(ui_->lblMail)})
         growToText(label);
 
-    Image1->setPixmap(programIcon().pixmap(32, 32));
+    ui_->Image1->setPixmap(programIcon().pixmap(32, 32));
     const QPixmap banner = bannerPicture();
     if (!banner.isNull()) {
-        imgBanner->setPixmap(banner);
-        imgBanner->resize(banner.size());
+        ui_->imgBanner->setPixmap(banner);
+        ui_->imgBanner->resize(banner.size());
     }
-    sbtOK->setIcon(glyphIcon(Glyph::OK));
+    ui_->sbtOK->setIcon(glyphIcon(Glyph::OK));
 
-    connect(lblURL, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblURLClick(); }); });
-    connect(imgBanner, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblURLClick(); }); });
-    connect(lblMail, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblMailClick(); }); });
-    connect(sbtOK, &QAbstractButton::clicked, this, [this] { guarded(platform_, [this] { sbtOKClick(); }); });
+    connect(ui_->lblURL, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblURLClick(); }); });
+    connect(ui_->imgBanner, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblURLClick(); }); });
+    connect(ui_->lblMail, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblMailClick(); }); });
+    connect(ui_->sbtOK, &QAbstractButton::clicked, this, [this] { guarded(platform_, [this] { sbtOKClick(); }); });
 }
 
 void TfrmAbout::lblURLClick()
@@ -75,6 +78,8 @@ int TfrmAbout::showModalCentred()
     return result;
 }
 
+TfrmAbout::~TfrmAbout() = default;
+
 void TfrmAbout::keyPressEvent(QKeyEvent* event)
 {
     // No default or cancel button: Escape does nothing (Enter already does not).
@@ -82,7 +87,7 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event)
     // No control takes the keys, so a plain O is OK's access key, as in a
     // Windows dialog; Alt+O comes through the button's own mnemonic.
     if (event->key() == Qt::Key_O && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
-        sbtOK->animateClick();
+        ui_->sbtOK->animateClick();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 
-#include "ui_unit2.h"
-
 class Platform;
+namespace Ui {
+class TfrmAbout;
+}
 
 // The maker's values that the About window shows and hands to the desktop.
 namespace maker {
@@ -18,12 +21,13 @@ inline constexpr char kCopyrightNotice[] = "(c) 2026 The Bytesnip authors";
 // maker's notice, a link to the website (also the banner) and one that starts
 // a mail. A title bar without buttons, a fixed size, and no control that
 // takes the focus; OK, O, Alt+O or a close request from outside end it.
-class TfrmAbout : public QDialog, public Ui::TfrmAbout {
+class TfrmAbout : public QDialog {
     Q_OBJECT
 
 public:
     // Links go to the desktop through `platform`.
     TfrmAbout(QWidget* owner, Platform& platform);
+    ~TfrmAbout() override;
 
     // Handlers, each run inside the error guard.
     void lblURLClick();
@@ -38,6 +42,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::TfrmAbout> ui_;  // the controls, built from unit2.ui
     Platform& platform_;
 };
 

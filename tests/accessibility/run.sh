@@ -21,16 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-deadline=$((SECONDS + 20))
-until [ -s "$work/display" ]; do
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start"; exit 1; }
-    [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: Xvfb gave no display"; exit 1; }
-    sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM
+source "$(dirname "$(readlink -f "$0")")/../lib/xvfb.sh"
+start_xvfb "$work"
 
 # The session bus starts the accessibility bus on the first request for it;
 # the session ends with the check, taking both buses with it.

@@ -24,17 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A server of our own on the first free display: the server picks the number
-# itself, so two runs at once cannot race for one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-deadline=$((SECONDS + 20))
-until [ -s "$work/display" ]; do
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start"; exit 1; }
-    [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: Xvfb gave no display"; exit 1; }
-    sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
+source "$(dirname "$(readlink -f "$0")")/../lib/xvfb.sh"
+start_xvfb "$work"
 
 # Also from inside $(...), where stdout is the caller's value.
 fail() {

@@ -28,15 +28,8 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-deadline=$((SECONDS + 20))
-until [ -s "$work/display" ]; do
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display"
-    sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
+source "$(dirname "$(readlink -f "$0")")/../lib/xvfb.sh"
+start_xvfb "$work"
 
 # "café" in Latin-1: one byte that is no UTF-8.
 folder="$work/caf"$'\xe9'

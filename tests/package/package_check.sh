@@ -87,16 +87,8 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || { cat "$work
 grep -v 'running with root privileges' "$work/lintian.log" || true
 
 # The extracted program on a server of our own.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-deadline=$((SECONDS + 20))
-until [ -s "$work/display" ]; do
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display"
-    sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM
+source "$(dirname "$(readlink -f "$0")")/../lib/xvfb.sh"
+start_xvfb "$work"
 
 # run_once HOME [COMMAND PREFIX...]: starts the program as told, types a source
 # name into the focused source field, closes the window with Alt+F4 (which

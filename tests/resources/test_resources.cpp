@@ -1,4 +1,3 @@
-#include "resources/resources_init.h"
 
 #include <QImage>
 #include <QPoint>
@@ -13,7 +12,6 @@ class TestResources : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initBytesnipResources(); }
 
     void picture_data();
     void picture();

@@ -2,6 +2,7 @@
 // holding a NUL, a pipe whose reader leaves, a pipe or terminal that never
 // moves, an endless device. Nothing may freeze, kill the program or reach a
 // file other than the one named.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -173,7 +174,7 @@ void TestDevices::stalledTransfer()
         QTimer::singleShot(200, &w.form, [&] {
             QTimer::singleShot(100, [&] {
                 aboutShown = frmAbout && frmAbout->isVisible();
-                if (frmAbout) frmAbout->sbtOK->click();
+                if (frmAbout) frmAbout->findChild<QAbstractButton*>("sbtOK")->click();
             });
             QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
             QTimer::singleShot(100, &w.form, [&] { w.form.close(); });

@@ -509,7 +509,7 @@ void TestMainWindow::toolTips()
     QFETCH(QString, tip);
     Window w;
     QVERIFY(w.open());
-    w.form.pBar->show();  // as the first copy leaves it
+    w.control("pBar")->show();  // as the first copy leaves it
     QWidget* target = w.form.clientArea();
     for (const QString& part : path.split('/', Qt::SkipEmptyParts)) target = target->findChild<QWidget*>(part);
     QVERIFY(target);
