@@ -61,7 +61,7 @@ echo "$a" "$b" "$(passes "$small")" "$(passes "$large")" | awk '{
     printf "  %-50s %7.0f\n", "read + write, user side (RawFile, libc)", s
     printf "  %-50s %7.0f\n", "start and end read and converted, 4 times", c
     printf "  %-50s %7.0f\n", "bar: percentage and setBar", b
-    printf "  %-50s %7.0f\n", "event pump (the window's event step)", p
+    printf "  %-50s %7.0f\n", "event pump (TForm1::CopyView::pumpEvents)", p
     printf "  %-50s %7.0f\n", "other (the pass loop itself)", t - s - c - b - p
     printf "  %-50s %7.0f\n", "whole pass", t
     printf "Once per copy (opening, up to 101 repaints of the bar, report): %.0f\n", $1 - $11 * t
