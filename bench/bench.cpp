@@ -55,10 +55,7 @@ std::int64_t nowNs()
     return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-double seconds(const timeval& t)
-{
-    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-}
+double seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 
 // User and system time of this thread, the one that copies.
 double threadCpuSeconds()
@@ -164,7 +161,8 @@ std::int64_t statusKiB(const char* key)
 void resetPeakResident()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1) fail("cannot reset VmHWM through /proc/self/clear_refs");
+    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
+        fail("cannot reset VmHWM through /proc/self/clear_refs");
 }
 
 // ---- files -----------------------------------------------------------------------
@@ -259,8 +257,7 @@ bool runProgram(const std::vector<std::string>& args, char* const* env, std::str
     if (spawned != 0) return false;
     int status = 0;
     rusage use{};
-    while (::wait4(pid, &status, 0, &use) < 0 && errno == EINTR) {
-    }
+    while (::wait4(pid, &status, 0, &use) < 0 && errno == EINTR) {}
     if (cpu) *cpu = seconds(use.ru_utime) + seconds(use.ru_stime);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -269,9 +266,14 @@ bool runProgram(const std::vector<std::string>& args, char* const* env, std::str
 Timing timeDd(const std::string& blockSize, const std::string& source, const std::string& destination,
               std::int64_t length)
 {
-    const std::vector<std::string> args = {"/bin/dd", "if=" + source, "of=" + destination, "bs=" + blockSize,
-                                           "iflag=skip_bytes,count_bytes", "skip=" + std::to_string(kStart),
-                                           "count=" + std::to_string(length), "status=none"};
+    const std::vector<std::string> args = {"/bin/dd",
+                                           "if=" + source,
+                                           "of=" + destination,
+                                           "bs=" + blockSize,
+                                           "iflag=skip_bytes,count_bytes",
+                                           "skip=" + std::to_string(kStart),
+                                           "count=" + std::to_string(length),
+                                           "status=none"};
     Timing t;
     const std::int64_t t0 = nowNs();
     if (!runProgram(args, environ, nullptr, false, &t.cpu)) fail("dd bs=" + blockSize + " failed");
@@ -381,9 +383,8 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     field("spe2")->setText(QString::number(job.size));
 
     CopyFigures f;
-    const QMetaObject::Connection counting =
-        QObject::connect(form.findChild<QProgressBar*>(QStringLiteral("pBar")), &QProgressBar::valueChanged,
-                         [&f] { ++f.barChanges; });
+    const QMetaObject::Connection counting = QObject::connect(form.findChild<QProgressBar*>(QStringLiteral("pBar")),
+                                                              &QProgressBar::valueChanged, [&f] { ++f.barChanges; });
     QCoreApplication::processEvents();
     f.idleKiB = statusKiB("VmRSS");
     resetPeakResident();
@@ -471,9 +472,9 @@ int main(int argc, char* argv[])
     printRow("minimal Qt program (a label)", startMinimal, "ms");
     printRow("empty Qt window (no fonts)", startEmpty, "ms");
 
-    std::printf("\nSource: %lld MiB in %s; range %lld to %lld (%lld bytes)\n",
-                static_cast<long long>(options.sizeMiB), qPrintable(dir.path()), static_cast<long long>(kStart),
-                static_cast<long long>(job.size), static_cast<long long>(job.length()));
+    std::printf("\nSource: %lld MiB in %s; range %lld to %lld (%lld bytes)\n", static_cast<long long>(options.sizeMiB),
+                qPrintable(dir.path()), static_cast<long long>(kStart), static_cast<long long>(job.size),
+                static_cast<long long>(job.length()));
     makeSource(job.source, job.size);
 
     std::printf("Rounds: warm-up, then %d x (window, dd bs=2048, dd bs=1M); seconds, wall clock | processor\n",
@@ -540,23 +541,27 @@ int main(int argc, char* argv[])
     std::printf("\nSummary (medians of %d interleaved rounds; per-round ratios):\n", options.rounds);
     std::printf("copy time ratio window/dd-2048 (median): %.3f  (min %.3f, max %.3f; target <= 1.20: %s)\n",
                 ratio2048.median(), ratio2048.min(), ratio2048.max(), verdict(ratio2048.median() <= 1.20));
-    std::printf("copy time ratio window/dd-1M (median): %.3f  (min %.3f, max %.3f)\n", ratio1M.median(),
-                ratio1M.min(), ratio1M.max());
-    std::printf("processor time ratio window/dd-2048 (median; other load hardly moves it): %.3f  "
-                "(min %.3f, max %.3f)\n",
-                cpuRatio2048.median(), cpuRatio2048.min(), cpuRatio2048.max());
-    std::printf("throughput (median): window %.1f MiB/s, dd-2048 %.1f MiB/s, dd-1M %.1f MiB/s\n",
-                mib / window.median(), mib / dd2048.median(), mib / dd1M.median());
-    std::printf("peak resident memory during the copy: %.2f MiB above the idle window (idle %.1f MiB; "
-                "target <= 2 MiB: %s)\n",
-                peakMiB, double(idleKiB) / 1024, verdict(peakMiB <= 2));
+    std::printf("copy time ratio window/dd-1M (median): %.3f  (min %.3f, max %.3f)\n", ratio1M.median(), ratio1M.min(),
+                ratio1M.max());
+    std::printf(
+        "processor time ratio window/dd-2048 (median; other load hardly moves it): %.3f  "
+        "(min %.3f, max %.3f)\n",
+        cpuRatio2048.median(), cpuRatio2048.min(), cpuRatio2048.max());
+    std::printf("throughput (median): window %.1f MiB/s, dd-2048 %.1f MiB/s, dd-1M %.1f MiB/s\n", mib / window.median(),
+                mib / dd2048.median(), mib / dd1M.median());
+    std::printf(
+        "peak resident memory during the copy: %.2f MiB above the idle window (idle %.1f MiB; "
+        "target <= 2 MiB: %s)\n",
+        peakMiB, double(idleKiB) / 1024, verdict(peakMiB <= 2));
     std::printf("bar value changes in one copy: %d (at most 101: %s)\n", barChanges, verdict(barChanges <= 101));
-    std::printf("longest gap between two event pumps: %.2f ms over %lld pumps; click to first pump %.2f ms "
-                "(target <= 50 ms: %s)\n",
-                gapMs, static_cast<long long>(pumps), double(firstPumpNs) / 1e6, verdict(gapMs <= 50));
-    std::printf("start-up ratio bytesnip/minimal Qt program (median): %.3f  (%.1f ms / %.1f ms; "
-                "target <= 1.30: %s; against an empty window without fonts %.3f)\n",
-                startRatio.median(), startWindow.median(), startMinimal.median(),
-                verdict(startRatio.median() <= 1.30), startRatioEmpty.median());
+    std::printf(
+        "longest gap between two event pumps: %.2f ms over %lld pumps; click to first pump %.2f ms "
+        "(target <= 50 ms: %s)\n",
+        gapMs, static_cast<long long>(pumps), double(firstPumpNs) / 1e6, verdict(gapMs <= 50));
+    std::printf(
+        "start-up ratio bytesnip/minimal Qt program (median): %.3f  (%.1f ms / %.1f ms; "
+        "target <= 1.30: %s; against an empty window without fonts %.3f)\n",
+        startRatio.median(), startWindow.median(), startMinimal.median(), verdict(startRatio.median() <= 1.30),
+        startRatioEmpty.median());
     return 0;
 }

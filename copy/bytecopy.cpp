@@ -125,8 +125,7 @@ void ByteCopy::run()
         try {
             bytesRead = files.src.readBlock(buffer, remaining < kChunkSize ? remaining : kChunkSize, &wait);
         } catch (const EInOutError&) {
-            host_.report("Error reading source file " + host_.fieldText(Field::SrcFile) + " ..", "Error",
-                         Kind::Error);
+            host_.report("Error reading source file " + host_.fieldText(Field::SrcFile) + " ..", "Error", Kind::Error);
             readFailed = true;
             bytesRead = 0;
         }

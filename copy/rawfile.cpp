@@ -36,10 +36,7 @@ inline bool admitted(rawfault::Op op) noexcept
 [[noreturn]] void raise() { throw EInOutError(errno); }
 
 // The system takes a name up to its first NUL, which would be another file.
-bool namesAFile(const std::string& name) noexcept
-{
-    return !name.empty() && name.find('\0') == std::string::npos;
-}
+bool namesAFile(const std::string& name) noexcept { return !name.empty() && name.find('\0') == std::string::npos; }
 
 // Opened non-blocking so that a FIFO or device without a peer fails or reads
 // as empty instead of hanging the window. A regular file blocks again once
@@ -79,10 +76,7 @@ void checkBlockCount(std::int64_t count)
     if (count < 0 || count > kChunkSize) throw EInOutError(EINVAL);
 }
 
-bool wouldBlock(int err) noexcept
-{
-    return err == EAGAIN || err == EWOULDBLOCK;
-}
+bool wouldBlock(int err) noexcept { return err == EAGAIN || err == EWOULDBLOCK; }
 
 // One slice of waiting for the descriptor, then the caller's say.
 bool waitSlice(int fd, short events, RawFile::TransferWait* wait)

@@ -69,8 +69,7 @@ bool tryParse(std::basic_string_view<Char> text, std::int64_t& value) noexcept
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     if (rest.empty()) return false;
 
-    if (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X')
-        return parseHex(rest.substr(1), value);
+    if (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X') return parseHex(rest.substr(1), value);
     if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))
         return parseHex(rest.substr(2), value);
     return parseDecimal(rest, value);
@@ -78,21 +77,14 @@ bool tryParse(std::basic_string_view<Char> text, std::int64_t& value) noexcept
 
 }  // namespace
 
-bool TryStrToInt(std::string_view text, std::int64_t& value) noexcept
-{
-    return tryParse(text, value);
-}
+bool TryStrToInt(std::string_view text, std::int64_t& value) noexcept { return tryParse(text, value); }
 
-bool TryStrToInt(std::u16string_view text, std::int64_t& value) noexcept
-{
-    return tryParse(text, value);
-}
+bool TryStrToInt(std::u16string_view text, std::int64_t& value) noexcept { return tryParse(text, value); }
 
 std::int64_t StrToInt(std::string_view text)
 {
     std::int64_t value = 0;
-    if (!TryStrToInt(text, value))
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    if (!TryStrToInt(text, value)) throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
     return value;
 }
 

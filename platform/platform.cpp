@@ -34,15 +34,9 @@ void Platform::errorReport(const QString& message)
     box.exec();
 }
 
-void Platform::beep()
-{
-    QApplication::beep();
-}
+void Platform::beep() { QApplication::beep(); }
 
-void Platform::openUrl(const QUrl& url)
-{
-    QDesktopServices::openUrl(url);
-}
+void Platform::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 std::optional<QString> Platform::chooseOpenFile(QWidget* owner, const QString& title, const QString& preset)
 {
@@ -66,15 +60,9 @@ std::optional<QString> Platform::chooseOpenFile(QWidget* owner, const QString& t
     return od1.selectedFiles().constFirst();
 }
 
-void Platform::quitApplication()
-{
-    QCoreApplication::quit();
-}
+void Platform::quitApplication() { QCoreApplication::quit(); }
 
-void Platform::processEvents()
-{
-    QCoreApplication::processEvents();
-}
+void Platform::processEvents() { QCoreApplication::processEvents(); }
 
 QString errorReportText(const QString& message)
 {

@@ -16,10 +16,7 @@
 namespace inifile {
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 QByteArrayView trimmed(QByteArrayView text)
 {
@@ -209,10 +206,7 @@ QByteArray folderOf(const QByteArray& path)
     return path.first(slash);
 }
 
-QByteArray nameOf(const QByteArray& path)
-{
-    return path.sliced(path.lastIndexOf('/') + 1);
-}
+QByteArray nameOf(const QByteArray& path) { return path.sliced(path.lastIndexOf('/') + 1); }
 
 // Follows symbolic links in the last part of path; a dangling link gives the
 // path it points at. False on a loop or an unreadable link.
@@ -233,10 +227,7 @@ bool resolveLinks(QByteArray path, QByteArray& target)
     return false;
 }
 
-bool writable(const QByteArray& path)
-{
-    return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
-}
+bool writable(const QByteArray& path) { return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0; }
 
 bool folderWritable(const QByteArray& folder)
 {
@@ -336,8 +327,8 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
         const int fd = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | kOpenFlags);
         if (fd < 0) return false;
         struct stat opened;
-        const bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == before.st_dev
-            && opened.st_ino == before.st_ino && readAll(fd, opened.st_size, old);
+        const bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == before.st_dev &&
+                        opened.st_ino == before.st_ino && readAll(fd, opened.st_size, old);
         ::close(fd);
         if (!ok) return false;
     } else if (errno != ENOENT) {

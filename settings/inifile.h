@@ -21,8 +21,7 @@ QByteArray value(QByteArrayView file, QByteArrayView section, QByteArrayView key
 // added after the section's last line that is not blank, a missing section at
 // the end of the file. New lines take the file's line end ("\r\n" when its
 // first line ends so, else "\n").
-QByteArray withValue(QByteArrayView file, QByteArrayView section, QByteArrayView key,
-                     QByteArrayView rawValue);
+QByteArray withValue(QByteArrayView file, QByteArrayView section, QByteArrayView key, QByteArrayView rawValue);
 
 // False for a value that cannot be one line of the file (a line break or a NUL).
 bool fitsOnOneLine(QByteArrayView value);

@@ -46,7 +46,7 @@ QByteArray homeFolder()
 // Creates the folders of path that are missing, private to this user.
 void makeFolders(const QByteArray& folder)
 {
-    for (qsizetype slash = folder.indexOf('/', 1); ; slash = folder.indexOf('/', slash + 1)) {
+    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
         const QByteArray part = slash < 0 ? folder : folder.first(slash);
         if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return;
         if (slash < 0) return;

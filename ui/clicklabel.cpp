@@ -2,10 +2,7 @@
 
 #include <QMouseEvent>
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -75,9 +75,9 @@ const GLib& glib()
 // after a few such, this guard stops asking.
 constexpr int kRecognitionAttempts = 4;
 
-int guards = 0;                 // guards alive, nested
-GPollFunc systemPoll = nullptr; // the poll GLib used before the outermost guard
-int wakeUpFd = -1;              // recognised in this guard's life
+int guards = 0;                  // guards alive, nested
+GPollFunc systemPoll = nullptr;  // the poll GLib used before the outermost guard
+int wakeUpFd = -1;               // recognised in this guard's life
 int attemptsLeft = 0;
 long long skipped = 0;
 
@@ -105,15 +105,9 @@ int pollUnlessOnlyWakeUp(GPollFD* fds, unsigned count, int timeout)
 
 }  // namespace
 
-bool SkipIdleWakeUpPoll::available()
-{
-    return glib().usable();
-}
+bool SkipIdleWakeUpPoll::available() { return glib().usable(); }
 
-long long SkipIdleWakeUpPoll::skippedPolls()
-{
-    return skipped;
-}
+long long SkipIdleWakeUpPoll::skippedPolls() { return skipped; }
 
 SkipIdleWakeUpPoll::SkipIdleWakeUpPoll()
 {

@@ -32,14 +32,9 @@ bool FieldEntry::eventFilter(QObject* watched, QEvent* event)
         if (!first) return false;
         select = true;
         break;
-    case Qt::MouseFocusReason:
-        select = !(QGuiApplication::mouseButtons() & Qt::LeftButton);
-        break;
-    case Qt::PopupFocusReason:
-        return false;
-    default:
-        select = true;
-        break;
+    case Qt::MouseFocusReason: select = !(QGuiApplication::mouseButtons() & Qt::LeftButton); break;
+    case Qt::PopupFocusReason: return false;
+    default: select = true; break;
     }
     if (select) field->selectAll();
     selectedOnEntry_ = select ? field : nullptr;

@@ -56,7 +56,6 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Drop) target_->setText(path);
         return true;
     }
-    default:
-        return QObject::eventFilter(watched, event);
+    default: return QObject::eventFilter(watched, event);
     }
 }

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPixmap>
 
-
 QIcon glyphFromFile(const QString& path)
 {
     QImage image(path);
@@ -26,12 +25,6 @@ QIcon glyphIcon(Glyph glyph)
     return {};
 }
 
-QIcon programIcon()
-{
-    return QIcon(QStringLiteral(":/icons/bytesnip.png"));
-}
+QIcon programIcon() { return QIcon(QStringLiteral(":/icons/bytesnip.png")); }
 
-QPixmap bannerPicture()
-{
-    return QPixmap(QStringLiteral(":/images/banner.png"));
-}
+QPixmap bannerPicture() { return QPixmap(QStringLiteral(":/images/banner.png")); }

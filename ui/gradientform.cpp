@@ -174,10 +174,7 @@ void GradientForm::showCentred()
     activateWindow();
 }
 
-QColor GradientForm::gradientInactiveStopColor() const
-{
-    return palette().color(QPalette::Active, QPalette::Dark);
-}
+QColor GradientForm::gradientInactiveStopColor() const { return palette().color(QPalette::Active, QPalette::Dark); }
 
 QFont GradientForm::captionFont() const
 {
@@ -191,10 +188,7 @@ QRect GradientForm::captionRect() const
     return QRect(kFrameWidth, kFrameWidth, width() - 2 * kFrameWidth, kCaptionHeight);
 }
 
-QWidget* GradientForm::closeBox() const
-{
-    return caption_->closeBox();
-}
+QWidget* GradientForm::closeBox() const { return caption_->closeBox(); }
 
 void GradientForm::popUpSystemMenu(const QPoint& globalPos)
 {
@@ -264,15 +258,12 @@ void GradientForm::changeEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ActivationChange:
-    case QEvent::PaletteChange:
-        caption_->update();
-        break;
+    case QEvent::PaletteChange: caption_->update(); break;
     case QEvent::WindowTitleChange:
         caption_->update();
         showApplicationTitleToSystem();
         break;
-    default:
-        break;
+    default: break;
     }
     QWidget::changeEvent(event);
 }

@@ -16,8 +16,8 @@ class GradientForm : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kFrameWidth = 3;       // the dialog frame around everything
-    static constexpr int kCaptionHeight = 18;   // the bar; one line of button face follows
+    static constexpr int kFrameWidth = 3;      // the dialog frame around everything
+    static constexpr int kCaptionHeight = 18;  // the bar; one line of button face follows
     static constexpr int kClientLeft = kFrameWidth;
     static constexpr int kClientTop = kFrameWidth + kCaptionHeight + 1;
     static constexpr int kKeyboardMoveStep = 8;

@@ -60,7 +60,8 @@ std::int64_t SpinEdit::value() const
 
 void SpinEdit::stepBy(std::int64_t delta)
 {
-    const auto next = static_cast<std::int64_t>(static_cast<std::uint64_t>(value()) + static_cast<std::uint64_t>(delta));
+    const auto next =
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(value()) + static_cast<std::uint64_t>(delta));
     setText(QString::fromStdString(IntToStr(next)));
 }
 
@@ -82,11 +83,8 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up: stepBy(1); return;
     case Qt::Key_Down: stepBy(-1); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit refused();
-        return;
-    default:
-        break;
+    case Qt::Key_Enter: emit refused(); return;
+    default: break;
     }
     // Only what would be typed into the field is filtered; keys with Ctrl, Alt
     // or Meta are commands (clipboard, access keys), not characters.

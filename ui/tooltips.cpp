@@ -19,8 +19,7 @@ protected:
         auto* under = static_cast<QWidget*>(watched);
         // The text is the nearest one walking outwards, up to the window.
         QWidget* owner = under;
-        while (owner->toolTip().isEmpty() && !owner->isWindow() && owner->parentWidget())
-            owner = owner->parentWidget();
+        while (owner->toolTip().isEmpty() && !owner->isWindow() && owner->parentWidget()) owner = owner->parentWidget();
         if (owner->toolTip().isEmpty()) return false;
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), owner->toolTip(), under, QRect(),
                            owner->toolTipDuration());

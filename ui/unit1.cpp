@@ -105,19 +105,23 @@ TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
     ui_->sbtFileSelect->setIcon(glyphIcon(Glyph::Browse));
     ui_->sbtAbout->setIcon(glyphIcon(Glyph::About));
 
-    for (QLineEdit* field : {ui_->eSrcFile, ui_->eDestFile, static_cast<QLineEdit*>(ui_->spe1), static_cast<QLineEdit*>(ui_->spe2)})
+    for (QLineEdit* field :
+         {ui_->eSrcFile, ui_->eDestFile, static_cast<QLineEdit*>(ui_->spe1), static_cast<QLineEdit*>(ui_->spe2)})
         fieldEntry_->watch(field);
-    for (SpinEdit* field : {ui_->spe1, ui_->spe2}) connect(field, &SpinEdit::refused, this, [this] { platform_.beep(); });
+    for (SpinEdit* field : {ui_->spe1, ui_->spe2})
+        connect(field, &SpinEdit::refused, this, [this] { platform_.beep(); });
     ui_->eSrcFile->setFocus();
     tooltips::setShownFor(this);
     tooltips::followPointer(this);
     new FileDrop(this, ui_->eSrcFile);
 
     connect(ui_->sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
-    connect(ui_->sbtCancel, &QAbstractButton::clicked, this, [this] { run("sbtCancelClick", [this] { sbtCancelClick(); }); });
+    connect(ui_->sbtCancel, &QAbstractButton::clicked, this,
+            [this] { run("sbtCancelClick", [this] { sbtCancelClick(); }); });
     connect(ui_->sbtFileSelect, &QAbstractButton::clicked, this,
             [this] { run("sbtFileSelectClick", [this] { sbtFileSelectClick(); }); });
-    connect(ui_->sbtAbout, &QAbstractButton::clicked, this, [this] { run("sbtAboutClick", [this] { sbtAboutClick(); }); });
+    connect(ui_->sbtAbout, &QAbstractButton::clicked, this,
+            [this] { run("sbtAboutClick", [this] { sbtAboutClick(); }); });
     connect(qApp, &QApplication::focusChanged, this, &TForm1::focusMoved);
 
     run("FormCreate", [this] { FormCreate(); });
@@ -179,10 +183,7 @@ void TForm1::sbtOKClick()
     copy_.run();
 }
 
-void TForm1::sbtCancelClick()
-{
-    close();
-}
+void TForm1::sbtCancelClick() { close(); }
 
 void TForm1::sbtAboutClick()
 {

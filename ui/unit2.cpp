@@ -35,8 +35,8 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
     ui_->Label3->setText(QString::fromUtf8(maker::kCopyrightNotice));
     ui_->lblURL->setText(QString::fromUtf8(maker::kWebAddress));
     ui_->lblMail->setText(QString::fromUtf8(maker::kMailAddress));
-    for (QLabel* label : {ui_->Label1, ui_->lblC, ui_->Label3, ui_->Label5, ui_->Label6, static_cast<QLabel*>(ui_->lblURL),
-                          static_cast<QLabel*>(ui_->lblMail)})
+    for (QLabel* label : {ui_->Label1, ui_->lblC, ui_->Label3, ui_->Label5, ui_->Label6,
+                          static_cast<QLabel*>(ui_->lblURL), static_cast<QLabel*>(ui_->lblMail)})
         growToText(label);
 
     ui_->Image1->setPixmap(programIcon().pixmap(32, 32));
@@ -53,20 +53,14 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
     connect(ui_->sbtOK, &QAbstractButton::clicked, this, [this] { guarded(platform_, [this] { sbtOKClick(); }); });
 }
 
-void TfrmAbout::lblURLClick()
-{
-    platform_.openUrl(QUrl(QString::fromUtf8(maker::kWebAddress)));
-}
+void TfrmAbout::lblURLClick() { platform_.openUrl(QUrl(QString::fromUtf8(maker::kWebAddress))); }
 
 void TfrmAbout::lblMailClick()
 {
     platform_.openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(maker::kMailAddress)));
 }
 
-void TfrmAbout::sbtOKClick()
-{
-    close();
-}
+void TfrmAbout::sbtOKClick() { close(); }
 
 int TfrmAbout::showModalCentred()
 {

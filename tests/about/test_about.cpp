@@ -63,10 +63,7 @@ struct AboutWindow {
     }
 };
 
-QColor textColour(const QWidget* c)
-{
-    return c->palette().color(QPalette::Active, QPalette::WindowText);
-}
+QColor textColour(const QWidget* c) { return c->palette().color(QPalette::Active, QPalette::WindowText); }
 
 const QString kWebAddress = QStringLiteral("http://bytesnip.test");
 const QString kMailAddress = QStringLiteral("support@bytesnip.test");
@@ -103,10 +100,7 @@ private slots:
     void holdsARunningCopy();
 };
 
-void TestAbout::initTestCase()
-{
-    setUpApplication();
-}
+void TestAbout::initTestCase() { setUpApplication(); }
 
 // ---- the stored layout ------------------------------------------------------
 
@@ -143,8 +137,8 @@ void TestAbout::controls_data()
     row("sbtOK", "SpeedButton", {148, 143, 65, 24}, false, "&OK", "Arial", 11, "", plain);
     row("Bevel3", "QFrame", {16, 85, 313, 2}, false, none, "", 0, "", plain);
     row("Label2", "QLabel", {16, 96, 217, 33}, false,
-        "Bytesnip will extract the specified portion\nof a file and save it under its own file name.", "Arial", 11,
-        "", plain);
+        "Bytesnip will extract the specified portion\nof a file and save it under its own file name.", "Arial", 11, "",
+        plain);
     row("Image1", "QLabel", {16, 16, 32, 32}, false, none, "", 0, "", plain);
 }
 
@@ -191,7 +185,7 @@ void TestAbout::controls()
         QCOMPARE(font.underline(), style.contains('u'));
         // MS Sans Serif is not on Linux; Arial (or its metric twin) stands in for it.
         const QStringList families = family == "Arial" ? QStringList{"Arial", "Liberation Sans"}
-                                                         : QStringList{"MS Sans Serif", "Arial", "Liberation Sans"};
+                                                       : QStringList{"MS Sans Serif", "Arial", "Liberation Sans"};
         QVERIFY2(families.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
     }
     const QColor window = textColour(&w.about);
@@ -209,8 +203,8 @@ void TestAbout::paintingOrder()
     QStringList order;
     for (QObject* child : w.about.children())
         if (child->isWidgetType()) order << child->objectName();
-    QCOMPARE(order, QStringList({"Bevel1", "Label1", "lblV", "lblC", "Label3", "Label5", "Label6", "lblURL",
-                                 "lblMail", "imgBanner", "sbtOK", "Bevel3", "Label2", "Image1"}));
+    QCOMPARE(order, QStringList({"Bevel1", "Label1", "lblV", "lblC", "Label3", "Label5", "Label6", "lblURL", "lblMail",
+                                 "imgBanner", "sbtOK", "Bevel3", "Label2", "Image1"}));
 }
 
 void TestAbout::linkRowsDoNotOverlap()
@@ -242,7 +236,7 @@ void TestAbout::linkRowsDoNotOverlap()
     // The description's two lines fit its fixed size, with no third line cut off.
     auto* description = w.control<QLabel>("Label2");
     const QRect wrapped = description->fontMetrics().boundingRect(QRect(0, 0, description->width(), 1000),
-                                                                   Qt::TextWordWrap, description->text());
+                                                                  Qt::TextWordWrap, description->text());
     QVERIFY2(wrapped.width() <= description->width() && wrapped.height() <= description->height(),
              qPrintable(QStringLiteral("%1 x %2").arg(wrapped.width()).arg(wrapped.height())));
     QVERIFY(frame.contains(w.control("Label2")->geometry()));
@@ -396,15 +390,9 @@ void TestAbout::clicks()
         QWidget* c = about.findChild<QWidget*>(control);
         QVERIFY(c);
         switch (how) {
-        case Press::Twice:
-            QTest::mouseClick(c, Qt::LeftButton);
-            [[fallthrough]];
-        case Press::Click:
-            QTest::mouseClick(c, Qt::LeftButton);
-            break;
-        case Press::RightButton:
-            QTest::mouseClick(c, Qt::RightButton);
-            break;
+        case Press::Twice: QTest::mouseClick(c, Qt::LeftButton); [[fallthrough]];
+        case Press::Click: QTest::mouseClick(c, Qt::LeftButton); break;
+        case Press::RightButton: QTest::mouseClick(c, Qt::RightButton); break;
         case Press::ReleasedElsewhere:
             QTest::mousePress(c, Qt::LeftButton, {}, QPoint(3, 3));
             QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(c->width() + 5, 3));
@@ -534,8 +522,8 @@ void TestAbout::holdsARunningCopy()
     QCOMPARE(writtenLater, qint64(2048));
     QCOMPARE(barAtOpen, 33);
     QCOMPARE(logWhileOpen, QStringList({"sbtOKClick", "sbtAboutClick"}));
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtAboutClick",
-                                          "report Succeeded. | 6144 bytes have been written."}));
+    QCOMPARE(w.platform.log,
+             QStringList({"sbtOKClick", "sbtAboutClick", "report Succeeded. | 6144 bytes have been written."}));
     QCOMPARE(readFile(files.destination), files.bytes);
 }
 

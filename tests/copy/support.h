@@ -95,8 +95,10 @@ public:
                 pollfd p{fd_, POLLIN, 0};
                 ::poll(&p, 1, 50);
                 const ssize_t got = ::read(fd_, buf, size_t(std::min<qint64>(left, sizeof buf)));
-                if (got > 0) left -= got;
-                else if (got < 0 && errno != EAGAIN) break;
+                if (got > 0)
+                    left -= got;
+                else if (got < 0 && errno != EAGAIN)
+                    break;
             }
             taken = bytes - left;
             ::close(fd_);

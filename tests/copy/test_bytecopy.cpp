@@ -110,17 +110,28 @@ void TestByteCopy::copiesRange_data()
     QTest::addColumn<qint64>("count");
 
     using L = QList<qint64>;
-    QTest::newRow("one full chunk") << qint64(3000) << "0" << "2048" << L{100} << qint64(2048);
-    QTest::newRow("one byte more") << qint64(3000) << "0" << "2049" << L{99, 100} << qint64(2049);
-    QTest::newRow("middle slice") << qint64(100) << "10" << "20" << L{100} << qint64(10);
-    QTest::newRow("to the end") << qint64(5000) << "1000" << "5000" << L{51, 100} << qint64(4000);
-    QTest::newRow("whole file") << qint64(5000) << "0" << "5000" << L{40, 81, 100} << qint64(5000);
-    QTest::newRow("source ends inside") << qint64(4000) << "1000" << "6000" << L{40, 60, 60} << qint64(3000);
-    QTest::newRow("53 of 100 exist") << qint64(53) << "0" << "100" << L{52, 52} << qint64(53);
-    QTest::newRow("start past the end") << qint64(100) << "200" << "300" << L{0} << qint64(0);
-    QTest::newRow("empty range") << qint64(100) << "0" << "0" << L{100} << qint64(0);
-    QTest::newRow("hex fields") << qint64(5000) << "$10" << "0x810" << L{100} << qint64(2048);
-    QTest::newRow("empty source file") << qint64(0) << "0" << "10" << L{0} << qint64(0);
+    QTest::newRow("one full chunk") << qint64(3000) << "0"
+                                    << "2048" << L{100} << qint64(2048);
+    QTest::newRow("one byte more") << qint64(3000) << "0"
+                                   << "2049" << L{99, 100} << qint64(2049);
+    QTest::newRow("middle slice") << qint64(100) << "10"
+                                  << "20" << L{100} << qint64(10);
+    QTest::newRow("to the end") << qint64(5000) << "1000"
+                                << "5000" << L{51, 100} << qint64(4000);
+    QTest::newRow("whole file") << qint64(5000) << "0"
+                                << "5000" << L{40, 81, 100} << qint64(5000);
+    QTest::newRow("source ends inside") << qint64(4000) << "1000"
+                                        << "6000" << L{40, 60, 60} << qint64(3000);
+    QTest::newRow("53 of 100 exist") << qint64(53) << "0"
+                                     << "100" << L{52, 52} << qint64(53);
+    QTest::newRow("start past the end") << qint64(100) << "200"
+                                        << "300" << L{0} << qint64(0);
+    QTest::newRow("empty range") << qint64(100) << "0"
+                                 << "0" << L{100} << qint64(0);
+    QTest::newRow("hex fields") << qint64(5000) << "$10"
+                                << "0x810" << L{100} << qint64(2048);
+    QTest::newRow("empty source file") << qint64(0) << "0"
+                                       << "10" << L{0} << qint64(0);
 }
 
 void TestByteCopy::copiesRange()
@@ -158,23 +169,56 @@ void TestByteCopy::refusals_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("destTouched");
-    QTest::newRow("no destination") << "src" << "" << "0" << "10" << "No destination filename entered." << false;
-    QTest::newRow("missing source") << "missing" << "dst" << "0" << "10" << "Could not open source file." << false;
-    QTest::newRow("source is a folder") << "folder" << "dst" << "0" << "10" << "Could not open source file." << false;
-    QTest::newRow("empty source name") << "" << "dst" << "0" << "10" << "Could not open source file." << false;
-    QTest::newRow("destination folder missing")
-        << "src" << "nofolder/dst" << "0" << "10" << "Could not open destination file." << false;
-    QTest::newRow("destination is a folder") << "src" << "folder" << "0" << "10" << "Could not open destination file."
-                                             << false;
-    QTest::newRow("end before start") << "src" << "dst" << "20" << "10"
+    QTest::newRow("no destination") << "src"
+                                    << ""
+                                    << "0"
+                                    << "10"
+                                    << "No destination filename entered." << false;
+    QTest::newRow("missing source") << "missing"
+                                    << "dst"
+                                    << "0"
+                                    << "10"
+                                    << "Could not open source file." << false;
+    QTest::newRow("source is a folder") << "folder"
+                                        << "dst"
+                                        << "0"
+                                        << "10"
+                                        << "Could not open source file." << false;
+    QTest::newRow("empty source name") << ""
+                                       << "dst"
+                                       << "0"
+                                       << "10"
+                                       << "Could not open source file." << false;
+    QTest::newRow("destination folder missing") << "src"
+                                                << "nofolder/dst"
+                                                << "0"
+                                                << "10"
+                                                << "Could not open destination file." << false;
+    QTest::newRow("destination is a folder") << "src"
+                                             << "folder"
+                                             << "0"
+                                             << "10"
+                                             << "Could not open destination file." << false;
+    QTest::newRow("end before start") << "src"
+                                      << "dst"
+                                      << "20"
+                                      << "10"
                                       << "The end position lies before the start position." << true;
     // end - start wraps to a huge positive count here
-    QTest::newRow("end before start, far below") << "src" << "dst" << "5" << "-9223372036854775808"
+    QTest::newRow("end before start, far below") << "src"
+                                                 << "dst"
+                                                 << "5"
+                                                 << "-9223372036854775808"
                                                  << "The end position lies before the start position." << true;
     // The system would cut the name at the NUL and reach "src" or "dst".
-    QTest::newRow("NUL in the source name") << QString("src") + QChar(0) + ".bak" << "dst" << "0" << "10"
+    QTest::newRow("NUL in the source name") << QString("src") + QChar(0) + ".bak"
+                                            << "dst"
+                                            << "0"
+                                            << "10"
                                             << "Could not open source file." << false;
-    QTest::newRow("NUL in the destination name") << "src" << QString("dst") + QChar(0) + ".bak" << "0" << "10"
+    QTest::newRow("NUL in the destination name") << "src" << QString("dst") + QChar(0) + ".bak"
+                                                 << "0"
+                                                 << "10"
                                                  << "Could not open destination file." << false;
 }
 
@@ -217,24 +261,38 @@ void TestByteCopy::raisedErrors_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<qint64>("written");
     QTest::addColumn<bool>("fromDevice");  // the source is /dev/zero instead of a 100-byte file
-    QTest::newRow("start not a number") << "dst" << "abc" << "10" << "'abc' is not a valid integer value" << qint64(0)
-                                        << false;
-    QTest::newRow("end empty") << "dst" << "0" << "" << "'' is not a valid integer value" << qint64(0) << false;
-    QTest::newRow("end is read first") << "dst" << "s" << "e" << "'e' is not a valid integer value" << qint64(0)
-                                       << false;
-    QTest::newRow("negative start") << "dst" << "-5" << "10" << QString("I/O error %1").arg(EINVAL) << qint64(0)
-                                    << false;
-    QTest::newRow("disk full") << "/dev/full" << "0" << "100" << QString("I/O error %1").arg(ENOSPC) << qint64(-1)
-                               << false;
+    QTest::newRow("start not a number") << "dst"
+                                        << "abc"
+                                        << "10"
+                                        << "'abc' is not a valid integer value" << qint64(0) << false;
+    QTest::newRow("end empty") << "dst"
+                               << "0"
+                               << ""
+                               << "'' is not a valid integer value" << qint64(0) << false;
+    QTest::newRow("end is read first") << "dst"
+                                       << "s"
+                                       << "e"
+                                       << "'e' is not a valid integer value" << qint64(0) << false;
+    QTest::newRow("negative start") << "dst"
+                                    << "-5"
+                                    << "10" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
+    QTest::newRow("disk full") << "/dev/full"
+                               << "0"
+                               << "100" << QString("I/O error %1").arg(ENOSPC) << qint64(-1) << false;
     // The end lies after the start, but the span does not fit in 64 bits:
     // the negative start is refused as any other.
-    QTest::newRow("span too large, lowest start")
-        << "dst" << "-9223372036854775808" << "0" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
+    QTest::newRow("span too large, lowest start") << "dst"
+                                                  << "-9223372036854775808"
+                                                  << "0" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
     QTest::newRow("span too large, highest end")
-        << "dst" << "-1" << "9223372036854775807" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
+        << "dst"
+        << "-1"
+        << "9223372036854775807" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
     // A device that would take a negative position never sees a negative count.
-    QTest::newRow("device source, span too large") << "dst" << "-1" << "9223372036854775807"
-                                                   << QString("I/O error %1").arg(EINVAL) << qint64(0) << true;
+    QTest::newRow("device source, span too large")
+        << "dst"
+        << "-1"
+        << "9223372036854775807" << QString("I/O error %1").arg(EINVAL) << qint64(0) << true;
 }
 
 void TestByteCopy::raisedErrors()
@@ -266,9 +324,8 @@ void TestByteCopy::readFailureInThirdPass()
     FakeHost host;
     const QByteArray source = pattern(10000);
     setUp(host, source, "0", "10000");
-    FaultScript script([](Op op, int nth) {
-        return op == Op::Read && nth == 3 ? rawfault::Injection{EIO} : rawfault::Injection{};
-    });
+    FaultScript script(
+        [](Op op, int nth) { return op == Op::Read && nth == 3 ? rawfault::Injection{EIO} : rawfault::Injection{}; });
     ByteCopy(host).run();
 
     QCOMPARE(host.reports.size(), 2);
@@ -310,9 +367,8 @@ void TestByteCopy::failingCloseGivesNoOutcome()
     FakeHost host;
     const QByteArray source = pattern(3000);
     setUp(host, source, "0", "3000");
-    FaultScript script([nth](Op op, int n) {
-        return op == Op::Close && n == nth ? rawfault::Injection{EIO} : rawfault::Injection{};
-    });
+    FaultScript script(
+        [nth](Op op, int n) { return op == Op::Close && n == nth ? rawfault::Injection{EIO} : rawfault::Injection{}; });
     try {
         ByteCopy(host).run();
         QFAIL("no error");
@@ -452,11 +508,11 @@ void TestByteCopy::closeDuringCopy_data()
     QTest::addColumn<qint64>("count");
     QTest::addColumn<QString>("title");
     // Files end by themselves: the copy runs to its end, as before.
-    QTest::newRow("regular files run to the end") << Kind::RegularFile << Kind::RegularFile << "10000" << qint64(10000)
-                                                  << "Succeeded.";
+    QTest::newRow("regular files run to the end")
+        << Kind::RegularFile << Kind::RegularFile << "10000" << qint64(10000) << "Succeeded.";
     // A device may never end: the close ends it after the pass.
-    QTest::newRow("endless device source") << Kind::DevZero << Kind::RegularFile << "9223372036854775807"
-                                           << qint64(4096) << "Partial success.";
+    QTest::newRow("endless device source")
+        << Kind::DevZero << Kind::RegularFile << "9223372036854775807" << qint64(4096) << "Partial success.";
     QTest::newRow("device destination") << Kind::RegularFile << Kind::DevNull << "10000" << qint64(4096)
                                         << "Partial success.";
     QTest::newRow("device to device") << Kind::DevZero << Kind::DevNull << "9223372036854775807" << qint64(4096)

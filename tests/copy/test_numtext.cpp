@@ -96,8 +96,9 @@ void TestNumText::strToInt()
     // As a window's field holds it: UTF-16.
     const QString wide = QString::fromUtf8(text);
     got = 0;
-    QCOMPARE(TryStrToInt(std::u16string_view(reinterpret_cast<const char16_t*>(wide.utf16()), size_t(wide.size())), got),
-             ok);
+    QCOMPARE(
+        TryStrToInt(std::u16string_view(reinterpret_cast<const char16_t*>(wide.utf16()), size_t(wide.size())), got),
+        ok);
     if (ok) QCOMPARE(qint64(got), value);
 }
 

@@ -295,7 +295,8 @@ void TestRawFile::injectedFailuresRaise()
     f.bind(path("f").toStdString());
     QCOMPARE(f.create(), 0);  // a file open for writing also serves the read test: it fails anyway
 
-    FaultScript script([op](Op called, int) { return called == Op(op) ? rawfault::Injection{EIO} : rawfault::Injection{}; });
+    FaultScript script(
+        [op](Op called, int) { return called == Op(op) ? rawfault::Injection{EIO} : rawfault::Injection{}; });
     char buf[16] = {};
     try {
         switch (Op(op)) {

@@ -84,11 +84,17 @@ std::string mutate(Random& rnd, const std::vector<std::string>& corpus, const st
         const char c = rnd.below(8) == 0 ? char(rnd.below(256)) : alphabet[rnd.below(alphabet.size())];
         switch (rnd.below(7)) {
         case 0: s.insert(at, 1, c); break;
-        case 1: if (at < s.size()) s.erase(at, 1); break;
-        case 2: if (at < s.size()) s[at] = c; break;
-        case 3: if (!tokens.empty()) s.insert(at, tokens[rnd.below(tokens.size())]); break;
+        case 1:
+            if (at < s.size()) s.erase(at, 1);
+            break;
+        case 2:
+            if (at < s.size()) s[at] = c;
+            break;
+        case 3:
+            if (!tokens.empty()) s.insert(at, tokens[rnd.below(tokens.size())]);
+            break;
         case 4: s.insert(at, s.substr(rnd.below(s.size() + 1), rnd.below(8))); break;  // repeat a run
-        case 5: {  // splice with another input
+        case 5: {                                                                      // splice with another input
             const std::string& other = corpus[rnd.below(corpus.size())];
             s = s.substr(0, at) + other.substr(std::min(at, other.size()));
             break;

@@ -91,8 +91,8 @@ std::string disagreement(std::string_view text)
     for (char c : text) wide += char16_t(static_cast<unsigned char>(c));
     const bool wideOk = TryStrToInt(std::u16string_view(wide), tried);
     if ((wideOk ? std::optional(tried) : std::nullopt) != want)
-        return "TryStrToInt on UTF-16 gives " + show(wideOk ? std::optional(tried) : std::nullopt) + ", the reference " +
-               show(want);
+        return "TryStrToInt on UTF-16 gives " + show(wideOk ? std::optional(tried) : std::nullopt) +
+               ", the reference " + show(want);
 
     try {
         const std::int64_t value = StrToInt(text);

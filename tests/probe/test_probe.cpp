@@ -21,10 +21,7 @@ const QString kEndBefore = QStringLiteral("7");
 
 // The end field after the probe, as the window sets it: the size when the
 // file opened, else as it was.
-QString endAfter(const ProbeResult& found)
-{
-    return found.code == 0 ? QString::number(found.size) : kEndBefore;
-}
+QString endAfter(const ProbeResult& found) { return found.code == 0 ? QString::number(found.size) : kEndBefore; }
 
 }  // namespace
 
@@ -45,10 +42,10 @@ void TestProbe::probeFile_data()
     QTest::addColumn<QString>("name");  // below a temporary folder; empty: an empty field
     QTest::addColumn<Make>("make");
     QTest::addColumn<qint64>("size");
-    QTest::addColumn<int>("mode");      // -1: as created
+    QTest::addColumn<int>("mode");  // -1: as created
     QTest::addColumn<bool>("asNobody");
-    QTest::addColumn<QString>("end");   // the end field afterwards
-    QTest::addColumn<int>("code");      // in the report; 0: no report
+    QTest::addColumn<QString>("end");  // the end field afterwards
+    QTest::addColumn<int>("code");     // in the report; 0: no report
 
     const QString folder150 = QString(150, u'd');
     const QString name149 = QString(148, u'f') + u'x';
@@ -57,8 +54,8 @@ void TestProbe::probeFile_data()
     QTest::newRow("missing file") << "missing.bin" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOENT;
     QTest::newRow("missing folder") << "nofolder/x.bin" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOENT;
     QTest::newRow("a folder's name") << "sub" << Make::Folder << 0LL << -1 << false << kEndBefore << EISDIR;
-    QTest::newRow("a file used as a folder") << "sub/x.bin/y" << Make::Nothing << 0LL << -1 << false << kEndBefore
-                                              << ENOTDIR;
+    QTest::newRow("a file used as a folder")
+        << "sub/x.bin/y" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOTDIR;
     QTest::newRow("zero-length file") << "empty.bin" << Make::File << 0LL << -1 << false << "0" << 0;
     QTest::newRow("small file") << "small.bin" << Make::File << 5000LL << -1 << false << "5000" << 0;
     // Sparse: the size without the disk space.
@@ -68,14 +65,13 @@ void TestProbe::probeFile_data()
     QTest::newRow("read-only file") << "ro.bin" << Make::File << 1234LL << 0444 << true << "1234" << 0;
     QTest::newRow("unreadable file") << "wo.bin" << Make::File << 1234LL << 0200 << true << kEndBefore << EACCES;
     // Names are used whole: a 300-character path is opened as it is...
-    QTest::newRow("300-character path") << folder150 + '/' + name149 << Make::File << 10LL << -1 << false << "10"
-                                        << 0;
+    QTest::newRow("300-character path") << folder150 + '/' + name149 << Make::File << 10LL << -1 << false << "10" << 0;
     // ...and a name the system refuses is reported whole.
-    QTest::newRow("300-character file name") << QString(300, u'n') << Make::Nothing << 0LL << -1 << false
-                                             << kEndBefore << ENAMETOOLONG;
+    QTest::newRow("300-character file name")
+        << QString(300, u'n') << Make::Nothing << 0LL << -1 << false << kEndBefore << ENAMETOOLONG;
     // The system would cut the name at the NUL and probe sub/x.bin, which exists.
-    QTest::newRow("NUL in the name") << QString("sub/x.bin") + QChar(0) + ".bak" << Make::Nothing << 0LL << -1
-                                     << false << kEndBefore << EINVAL;
+    QTest::newRow("NUL in the name") << QString("sub/x.bin") + QChar(0) + ".bak" << Make::Nothing << 0LL << -1 << false
+                                     << kEndBefore << EINVAL;
 }
 
 void TestProbe::probeFile()
@@ -99,16 +95,13 @@ void TestProbe::probeFile()
     const QByteArray native = QFile::encodeName(path);
     switch (make) {
     case Make::Nothing:
-    case Make::Folder:
-        break;
+    case Make::Folder: break;
     case Make::File:
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         support::writeFile(path, {});
         QCOMPARE(::truncate(native.constData(), size), 0);
         break;
-    case Make::Fifo:
-        QCOMPARE(::mkfifo(native.constData(), 0644), 0);
-        break;
+    case Make::Fifo: QCOMPARE(::mkfifo(native.constData(), 0644), 0); break;
     }
     if (mode >= 0) QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
 

@@ -260,8 +260,11 @@ void TestReliability::faultSweep()
 
     const QString readFailure = "Error reading source file " + path("src") + " ..";
     for (const Fault& f : faults) {
-        const QString label = QStringLiteral("%1 #%2 %3").arg(opName(f.op)).arg(f.nth).arg(
-            f.code.error ? QString::fromLatin1(f.code.message) : QStringLiteral("moving at most %1").arg(f.limit));
+        const QString label = QStringLiteral("%1 #%2 %3")
+                                  .arg(opName(f.op))
+                                  .arg(f.nth)
+                                  .arg(f.code.error ? QString::fromLatin1(f.code.message)
+                                                    : QStringLiteral("moving at most %1").arg(f.limit));
 
         // What the user must see, and how many bytes of the slice the
         // destination then holds (-1: never opened, so untouched).
@@ -289,9 +292,7 @@ void TestReliability::faultSweep()
                 expected = {{}, QString::fromLatin1(f.code.message)};
                 break;
             case Op::Close:
-            case Op::Size:
-                expected = {{}, QString::fromLatin1(f.code.message)};
-                break;
+            case Op::Size: expected = {{}, QString::fromLatin1(f.code.message)}; break;
             }
         } else if (f.limit < chunk(f.nth)) {
             // A short write ends the copy; a short read only ends it when
@@ -375,8 +376,7 @@ void TestReliability::realFullDisk()
     const QByteArray dest = readFile(mountPoint + "/dst");
     QVERIFY2(dest.size() > 0 && dest.size() < source.size() - 100, qPrintable(QString::number(dest.size())));
     QVERIFY(dest == source.mid(100, dest.size()));
-    QCOMPARE(QDir(mountPoint).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"dst"});
+    QCOMPARE(QDir(mountPoint).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"dst"});
     QVERIFY(stateOf(path("src")) == sourceBefore);
     QCOMPARE(openDescriptors(), fds);
     qInfo("the full disk took %lld of %lld bytes", qint64(dest.size()), qint64(source.size() - 100));
@@ -419,9 +419,7 @@ void TestReliability::changingSource()
         if (pass != 1) return;
         const QByteArray src = path("src").toLocal8Bit();
         switch (change) {
-        case Change::Delete:
-            QVERIFY(QFile::remove(path("src")));
-            break;
+        case Change::Delete: QVERIFY(QFile::remove(path("src"))); break;
         case Change::Replace:
             writeFile(path("other"), QByteArray(300, 'r'));
             QCOMPARE(::rename(path("other").toLocal8Bit().constData(), src.constData()), 0);

@@ -7,8 +7,7 @@
 // Each picture is loaded the way the windows load it; a picture that is missing,
 // of the wrong size, blank, or painted on a solid background fails here rather
 // than showing up as an odd-looking button.
-class TestResources : public QObject
-{
+class TestResources : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,28 +22,27 @@ namespace {
 
 enum Background { Transparent, Opaque };
 
-int countOpaque(const QImage &img)
+int countOpaque(const QImage& img)
 {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += qAlpha(img.pixel(x, y)) == 255;
+        for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) == 255;
     return n;
 }
 
 // A transparent picture must show the button or window behind it at its
 // corners: the bottom-left one above all, the pixel the glyphs always took
 // their transparent colour from.
-void checkCorners(const QImage &img)
+void checkCorners(const QImage& img)
 {
-    const QList<QPoint> corners = {{0, img.height() - 1}, {0, 0},
-                                   {img.width() - 1, 0}, {img.width() - 1, img.height() - 1}};
-    for (const QPoint &c : corners)
+    const QList<QPoint> corners = {
+        {0, img.height() - 1}, {0, 0}, {img.width() - 1, 0}, {img.width() - 1, img.height() - 1}};
+    for (const QPoint& c : corners)
         QVERIFY2(qAlpha(img.pixel(c)) == 0,
                  qPrintable(QStringLiteral("corner (%1, %2) is not transparent").arg(c.x()).arg(c.y())));
 }
 
-void checkPicture(const QString &path, QSize size, Background background)
+void checkPicture(const QString& path, QSize size, Background background)
 {
     const QImage img(path);
     QVERIFY2(!img.isNull(), qPrintable(path + QStringLiteral(" cannot be loaded")));
@@ -62,7 +60,7 @@ void checkPicture(const QString &path, QSize size, Background background)
     }
 }
 
-} // namespace
+}  // namespace
 
 void TestResources::picture_data()
 {
@@ -89,8 +87,7 @@ void TestResources::picture()
 void TestResources::desktopIcon_data()
 {
     QTest::addColumn<int>("size");
-    for (int s : {32, 48, 64, 128})
-        QTest::newRow(qPrintable(QString::number(s))) << s;
+    for (int s : {32, 48, 64, 128}) QTest::newRow(qPrintable(QString::number(s))) << s;
 }
 
 void TestResources::desktopIcon()

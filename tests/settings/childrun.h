@@ -8,8 +8,8 @@
 // program that shares no settings cache with the test, and, when asked, one
 // without root's privileges, so that permission bits stop it as they stop a user.
 struct ChildResult {
-    int exitCode = -1;   // the child's exit code; -1 when it did not exit normally
-    QByteArray output;   // what the work returned
+    int exitCode = -1;  // the child's exit code; -1 when it did not exit normally
+    QByteArray output;  // what the work returned
 };
 
 // DropRoot: the child runs as "nobody" (testfiles::kNobody).

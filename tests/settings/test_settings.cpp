@@ -23,10 +23,7 @@
 Q_DECLARE_METATYPE(RememberedNames)
 
 // Shows both names when a comparison fails.
-char* toString(const RememberedNames& names)
-{
-    return QTest::toString(QStringList{names.from, names.to});
-}
+char* toString(const RememberedNames& names) { return QTest::toString(QStringList{names.from, names.to}); }
 
 using testfiles::writeFile;
 
@@ -34,8 +31,7 @@ namespace {
 
 QStringList listing(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The names as the next start of the program sees them: read in a new process.
@@ -48,14 +44,13 @@ RememberedNames readInNextRun(const QString& iniPath)
         },
         Privileges::Keep);
     const qsizetype split = child.output.indexOf('\0');
-    if (child.exitCode != 0 || split < 0)
-        return {QStringLiteral("<child failed>"), {}};
+    if (child.exitCode != 0 || split < 0) return {QStringLiteral("<child failed>"), {}};
     return {QString::fromUtf8(child.output.left(split)), QString::fromUtf8(child.output.mid(split + 1))};
 }
 
 // writeNames in a new process: nullopt when it wrote, else the error's message.
-std::optional<QString> writeInNextRun(const QString& iniPath, const RememberedNames& names,
-                                      Privileges privileges, int* exitCode = nullptr)
+std::optional<QString> writeInNextRun(const QString& iniPath, const RememberedNames& names, Privileges privileges,
+                                      int* exitCode = nullptr)
 {
     const ChildResult child = runInChild(
         [&](int& code) {
@@ -68,10 +63,8 @@ std::optional<QString> writeInNextRun(const QString& iniPath, const RememberedNa
             }
         },
         privileges);
-    if (exitCode)
-        *exitCode = child.exitCode;
-    if (child.exitCode == 0)
-        return std::nullopt;
+    if (exitCode) *exitCode = child.exitCode;
+    if (child.exitCode == 0) return std::nullopt;
     return QString::fromUtf8(child.output);
 }
 
@@ -167,8 +160,7 @@ void TestSettings::roundTrip_data()
     QTest::addColumn<RememberedNames>("names");
 
     QString longName = QStringLiteral("/tmp/");
-    while (longName.size() < 3000)
-        longName += QStringLiteral("long-name%1/").arg(longName.size() % 10);
+    while (longName.size() < 3000) longName += QStringLiteral("long-name%1/").arg(longName.size() % 10);
     longName.truncate(3000);
 
     QTest::newRow("plain") << RememberedNames{"/home/user/in.bin", "/home/user/out.bin"};
@@ -202,10 +194,11 @@ void TestSettings::fileText_data()
 
     QTest::newRow("plain") << RememberedNames{"/home/user/in.bin", "/home/user/out.bin"}
                            << QByteArray("[Setup]\nFromName=/home/user/in.bin\nToName=/home/user/out.bin\n");
-    QTest::newRow("empty names keep their keys") << RememberedNames{"", ""}
-                                                 << QByteArray("[Setup]\nFromName=\nToName=\n");
-    QTest::newRow("non-ASCII stays readable") << RememberedNames{"/tmp/Grüße ✓ 日本.bin", "€"}
-                                              << QString("[Setup]\nFromName=/tmp/Grüße ✓ 日本.bin\nToName=€\n").toUtf8();
+    QTest::newRow("empty names keep their keys")
+        << RememberedNames{"", ""} << QByteArray("[Setup]\nFromName=\nToName=\n");
+    QTest::newRow("non-ASCII stays readable")
+        << RememberedNames{"/tmp/Grüße ✓ 日本.bin", "€"}
+        << QString("[Setup]\nFromName=/tmp/Grüße ✓ 日本.bin\nToName=€\n").toUtf8();
 }
 
 void TestSettings::fileText()
@@ -241,8 +234,7 @@ void TestSettings::readFile()
     QFETCH(QByteArray, content);
     QFETCH(RememberedNames, names);
     Sandbox box;
-    if (!content.isNull())
-        writeFile(box.ini, content);
+    if (!content.isNull()) writeFile(box.ini, content);
     QCOMPARE(readInNextRun(box.ini), names);
     QCOMPARE(listing(box.prog), content.isNull() ? QStringList() : QStringList{"bytesnip.ini"});
 }
@@ -342,8 +334,7 @@ void TestSettings::retryAfterFailure()
     QCOMPARE(::chmod(QFile::encodeName(box.ini).constData(), 0666), 0);
     const QByteArray prog = QFile::encodeName(box.prog);
     // The program's folder belongs to the child's user, who can make it writable again.
-    if (::geteuid() == 0)
-        QCOMPARE(::chown(prog.constData(), testfiles::kNobody, testfiles::kNobody), 0);
+    if (::geteuid() == 0) QCOMPARE(::chown(prog.constData(), testfiles::kNobody, testfiles::kNobody), 0);
     QCOMPARE(::chmod(prog.constData(), 0555), 0);
 
     const ChildResult child = runInChild(
@@ -355,8 +346,7 @@ void TestSettings::retryAfterFailure()
             } catch (const EIniFileException& e) {
                 report += QByteArray(e.what()) + ';';
             }
-            if (::chmod(prog.constData(), 0755) != 0)
-                code = 2;
+            if (::chmod(prog.constData(), 0755) != 0) code = 2;
             try {
                 writeNames(box.iniBytes(), {"/second", ""});
                 report += "second written";
@@ -372,7 +362,6 @@ void TestSettings::retryAfterFailure()
     QCOMPARE(QString::fromUtf8(child.output), "Unable to write to " + box.ini + ";second written");
     QCOMPARE(readInNextRun(box.ini), (RememberedNames{"/second", ""}));
 }
-
 
 namespace {
 
@@ -402,11 +391,11 @@ void TestSettings::fileAfterSave_data()
     const QByteArray setupCd("[Setup]\nFromName=/c\nToName=/d\n");
 
     QTest::newRow("no file") << QByteArray() << RememberedNames{} << cd << setupCd;
-    QTest::newRow("normal") << QByteArray("[Setup]\nFromName=/a\nToName=/b\n") << RememberedNames{"/a", "/b"}
-                            << cd << setupCd;
+    QTest::newRow("normal") << QByteArray("[Setup]\nFromName=/a\nToName=/b\n") << RememberedNames{"/a", "/b"} << cd
+                            << setupCd;
     // The file's own spelling of section and keys stays.
-    QTest::newRow("mixed case") << QByteArray("[SETUP]\nfromname=/a\nTONAME=/b\n") << RememberedNames{"/a", "/b"}
-                                << cd << QByteArray("[SETUP]\nfromname=/c\nTONAME=/d\n");
+    QTest::newRow("mixed case") << QByteArray("[SETUP]\nfromname=/a\nTONAME=/b\n") << RememberedNames{"/a", "/b"} << cd
+                                << QByteArray("[SETUP]\nfromname=/c\nTONAME=/d\n");
     QTest::newRow("quoted values") << QByteArray("[Setup]\nFromName=\"  /a b  \"\nToName='/q'\n")
                                    << RememberedNames{"  /a b  ", "/q"} << RememberedNames{"/c", " /d "}
                                    << QByteArray("[Setup]\nFromName=/c\nToName=\" /d \"\n");
@@ -416,10 +405,9 @@ void TestSettings::fileAfterSave_data()
     QTest::newRow("blanks around") << QByteArray("[Setup]\n  FromName  =   /a b   \nToName=\t/b\t\n")
                                    << RememberedNames{"/a b", "/b"} << cd
                                    << QByteArray("[Setup]\n  FromName  =/c\nToName=/d\n");
-    QTest::newRow("equals, semicolon, hash") << QByteArray("[Setup]\nFromName=/a=b;c#d\nToName=;x # y\n")
-                                             << RememberedNames{"/a=b;c#d", ";x # y"}
-                                             << RememberedNames{"#/x=1;", "a=b"}
-                                             << QByteArray("[Setup]\nFromName=#/x=1;\nToName=a=b\n");
+    QTest::newRow("equals, semicolon, hash")
+        << QByteArray("[Setup]\nFromName=/a=b;c#d\nToName=;x # y\n") << RememberedNames{"/a=b;c#d", ";x # y"}
+        << RememberedNames{"#/x=1;", "a=b"} << QByteArray("[Setup]\nFromName=#/x=1;\nToName=a=b\n");
     QTest::newRow("non-ASCII") << QString("[Setup]\nFromName=/tmp/Grüße ✓\nToName=/日本\n").toUtf8()
                                << RememberedNames{"/tmp/Grüße ✓", "/日本"} << RememberedNames{"/данные", "€"}
                                << QString("[Setup]\nFromName=/данные\nToName=€\n").toUtf8();
@@ -429,18 +417,20 @@ void TestSettings::fileAfterSave_data()
     QTest::newRow("comments and other sections")
         << QByteArray("; comment\n[Other]\nFromName=/no\n\n[Setup]\n# note\nFromName=/a\nno equals\n\n\n[Last]\nk=v\n")
         << RememberedNames{"/a", ""} << cd
-        << QByteArray("; comment\n[Other]\nFromName=/no\n\n[Setup]\n# note\nFromName=/c\nno equals\nToName=/d\n\n\n"
-                      "[Last]\nk=v\n");
+        << QByteArray(
+               "; comment\n[Other]\nFromName=/no\n\n[Setup]\n# note\nFromName=/c\nno equals\nToName=/d\n\n\n"
+               "[Last]\nk=v\n");
     QTest::newRow("CRLF") << QByteArray("[Setup]\r\nFromName=/a\r\n[Other]\r\nx=1\r\n") << RememberedNames{"/a", ""}
                           << cd << QByteArray("[Setup]\r\nFromName=/c\r\nToName=/d\r\n[Other]\r\nx=1\r\n");
     QTest::newRow("CRLF, new section") << QByteArray("[Other]\r\nx=1") << RememberedNames{} << cd
                                        << QByteArray("[Other]\r\nx=1\r\n[Setup]\r\nFromName=/c\r\nToName=/d\r\n");
-    QTest::newRow("last line without line end") << QByteArray("[Setup]\nFromName=/a") << RememberedNames{"/a", ""}
-                                                << cd << setupCd;
-    QTest::newRow("first section counts") << QByteArray("[Setup]\nFromName=/a\n[setup]\nFromName=/x\nToName=/y\n")
-                                          << RememberedNames{"/a", ""} << cd
-                                          << QByteArray("[Setup]\nFromName=/c\nToName=/d\n[setup]\nFromName=/x\n"
-                                                        "ToName=/y\n");
+    QTest::newRow("last line without line end")
+        << QByteArray("[Setup]\nFromName=/a") << RememberedNames{"/a", ""} << cd << setupCd;
+    QTest::newRow("first section counts")
+        << QByteArray("[Setup]\nFromName=/a\n[setup]\nFromName=/x\nToName=/y\n") << RememberedNames{"/a", ""} << cd
+        << QByteArray(
+               "[Setup]\nFromName=/c\nToName=/d\n[setup]\nFromName=/x\n"
+               "ToName=/y\n");
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Setup]\nFromName=/a\n") << RememberedNames{"/a", ""}
                                      << cd << QByteArray("\xEF\xBB\xBF[Setup]\nFromName=/c\nToName=/d\n");
     QTest::newRow("broken lines") << QByteArray("[Setup\n=\nFromName\n[Setup]\nFromName=/a\n")
@@ -453,21 +443,19 @@ void TestSettings::fileAfterSave_data()
         << QByteArray("[Setup]\n" + junk + "\nFromName=/a\n" + junk2 + "\n") << RememberedNames{"/a", ""} << cd
         << QByteArray("[Setup]\n" + junk + "\nFromName=/c\n" + junk2 + "\nToName=/d\n");
     // Restored, such a name would reach another file than the one it reads as.
-    QTest::newRow("value not UTF-8") << QByteArray("[Setup]\nFromName=/caf\xe9\nToName=/b\xc3\n")
-                                     << RememberedNames{} << cd << setupCd;
+    QTest::newRow("value not UTF-8") << QByteArray("[Setup]\nFromName=/caf\xe9\nToName=/b\xc3\n") << RememberedNames{}
+                                     << cd << setupCd;
     QTest::newRow("value with a NUL") << QByteArray("[Setup]\nFromName=/a") + '\0' + ".bak\nToName=/b\n"
                                       << RememberedNames{"", "/b"} << cd << setupCd;
     // A name that cannot be one line keeps its key's old value; the other is written.
-    QTest::newRow("name with a line break") << QByteArray("[Setup]\nFromName=/old\nToName=/b\n")
-                                            << RememberedNames{"/old", "/b"}
-                                            << RememberedNames{"/a\nToName=/evil", "/d"}
-                                            << QByteArray("[Setup]\nFromName=/old\nToName=/d\n");
+    QTest::newRow("name with a line break")
+        << QByteArray("[Setup]\nFromName=/old\nToName=/b\n") << RememberedNames{"/old", "/b"}
+        << RememberedNames{"/a\nToName=/evil", "/d"} << QByteArray("[Setup]\nFromName=/old\nToName=/d\n");
     QTest::newRow("names with CR and NUL") << QByteArray() << RememberedNames{}
-                                           << RememberedNames{"/a\r", QString::fromUtf8("/b\0c", 4)}
-                                           << QByteArray("");
-    QTest::newRow("name with a lone surrogate") << QByteArray() << RememberedNames{}
-                                                << RememberedNames{QString(QChar(0xD800)), "/d"}
-                                                << QByteArray("[Setup]\nToName=/d\n");
+                                           << RememberedNames{"/a\r", QString::fromUtf8("/b\0c", 4)} << QByteArray("");
+    QTest::newRow("name with a lone surrogate")
+        << QByteArray() << RememberedNames{} << RememberedNames{QString(QChar(0xD800)), "/d"}
+        << QByteArray("[Setup]\nToName=/d\n");
 }
 
 void TestSettings::fileAfterSave()
@@ -492,7 +480,8 @@ void TestSettings::largeFile()
     QByteArray big;
     big.reserve(50 * 1024 * 1024 + 100);
     big += "[Other]\n";
-    for (int i = 0; big.size() < 50 * 1024 * 1024; ++i) big += "key" + QByteArray::number(i) + "=some value of the key\n";
+    for (int i = 0; big.size() < 50 * 1024 * 1024; ++i)
+        big += "key" + QByteArray::number(i) + "=some value of the key\n";
     const QByteArray tail("[Setup]\nFromName=/a\nToName=/b\n; end\n");
     writeFile(box.ini, big + tail);
 
@@ -663,12 +652,12 @@ void TestSettings::leftoverNewFilesRemoved()
 
     const QStringList stale{"bytesnip.ini.saving-" + dead + "-aB3xYz"};
     const QStringList kept{
-        "bytesnip.ini.saving-1-aB3xYz",        // its process still runs
-        "bytesnip.ini.saving-" + dead + "-aB3xY",   // not the pattern
+        "bytesnip.ini.saving-1-aB3xYz",            // its process still runs
+        "bytesnip.ini.saving-" + dead + "-aB3xY",  // not the pattern
         "bytesnip.ini.saving-" + dead + "-aB3xYz~",
         "bytesnip.ini.saving-x" + dead + "-aB3xYz",
-        "other.ini.saving-" + dead + "-aB3xYz",     // another settings file's
-        "bytesnip.ini.Ab12Cd",                      // not ours
+        "other.ini.saving-" + dead + "-aB3xYz",  // another settings file's
+        "bytesnip.ini.Ab12Cd",                   // not ours
     };
     for (const QString& name : stale + kept) writeFile(box.prog + "/" + name, "half");
     writeFile(box.ini, "[Setup]\nFromName=/a\n");
@@ -689,11 +678,11 @@ enum class Place { Beside, PerUser };
 
 void TestSettings::perUserStore_data()
 {
-    QTest::addColumn<int>("folderMode");       // the program's folder, owned by root in CI
-    QTest::addColumn<QByteArray>("beside");    // null: no file
+    QTest::addColumn<int>("folderMode");     // the program's folder, owned by root in CI
+    QTest::addColumn<QByteArray>("beside");  // null: no file
     QTest::addColumn<int>("besideMode");
-    QTest::addColumn<QByteArray>("perUser");   // null: no file
-    QTest::addColumn<bool>("xdgSet");          // else XDG_CONFIG_HOME is empty and HOME leads
+    QTest::addColumn<QByteArray>("perUser");  // null: no file
+    QTest::addColumn<bool>("xdgSet");         // else XDG_CONFIG_HOME is empty and HOME leads
     QTest::addColumn<Place>("readFrom");
     QTest::addColumn<RememberedNames>("names");
     QTest::addColumn<Place>("writeTo");
@@ -708,29 +697,28 @@ void TestSettings::perUserStore_data()
                               << RememberedNames{"/beside", ""} << Place::Beside;
     // The per-user file of an installed copy is not this copy's: it would
     // never read back what it saved.
-    QTest::newRow("portable beside an installed copy's file") << 0777 << besideFile << 0666 << perUserFile << true
-                                                              << Place::Beside << RememberedNames{"/beside", ""}
-                                                              << Place::Beside;
-    QTest::newRow("portable, no file, folder writable") << 0777 << QByteArray() << 0 << perUserFile << true
-                                                        << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("portable beside an installed copy's file")
+        << 0777 << besideFile << 0666 << perUserFile << true << Place::Beside << RememberedNames{"/beside", ""}
+        << Place::Beside;
+    QTest::newRow("portable, no file, folder writable")
+        << 0777 << QByteArray() << 0 << perUserFile << true << Place::Beside << RememberedNames{} << Place::Beside;
     // Installed where the user may not write.
-    QTest::newRow("installed, first run") << 0555 << QByteArray() << 0 << QByteArray() << true << Place::Beside
-                                          << RememberedNames{} << Place::PerUser;
-    QTest::newRow("installed with shipped names") << 0555 << besideFile << 0444 << QByteArray() << true
-                                                  << Place::Beside << RememberedNames{"/beside", ""}
-                                                  << Place::PerUser;
+    QTest::newRow("installed, first run")
+        << 0555 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
+    QTest::newRow("installed with shipped names") << 0555 << besideFile << 0444 << QByteArray() << true << Place::Beside
+                                                  << RememberedNames{"/beside", ""} << Place::PerUser;
     QTest::newRow("installed, saved before") << 0555 << besideFile << 0444 << perUserFile << true << Place::PerUser
                                              << RememberedNames{"/per-user", ""} << Place::PerUser;
-    QTest::newRow("installed, no XDG_CONFIG_HOME") << 0555 << QByteArray() << 0 << perUserFile << false
-                                                   << Place::PerUser << RememberedNames{"/per-user", ""}
-                                                   << Place::PerUser;
+    QTest::newRow("installed, no XDG_CONFIG_HOME")
+        << 0555 << QByteArray() << 0 << perUserFile << false << Place::PerUser << RememberedNames{"/per-user", ""}
+        << Place::PerUser;
     // The file is replaced by a rename, so its folder must take a new file too.
-    QTest::newRow("writable file in a read-only folder") << 0555 << besideFile << 0666 << QByteArray() << true
-                                                         << Place::Beside << RememberedNames{"/beside", ""}
-                                                         << Place::PerUser;
-    QTest::newRow("read-only file in a writable folder") << 0777 << besideFile << 0444 << perUserFile << true
-                                                         << Place::PerUser << RememberedNames{"/per-user", ""}
-                                                         << Place::PerUser;
+    QTest::newRow("writable file in a read-only folder")
+        << 0555 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""}
+        << Place::PerUser;
+    QTest::newRow("read-only file in a writable folder")
+        << 0777 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""}
+        << Place::PerUser;
 }
 
 void TestSettings::perUserStore()
@@ -787,8 +775,8 @@ void TestSettings::perUserStore()
             }
             // And the next start reads what this close saved.
             const RememberedNames next = readNames(settingsFileToRead(program));
-            return QByteArrayList{readPath, read.from.toUtf8(), read.to.toUtf8(), writePath, error,
-                                  next.from.toUtf8(), next.to.toUtf8()}
+            return QByteArrayList{readPath, read.from.toUtf8(), read.to.toUtf8(), writePath,
+                                  error,    next.from.toUtf8(), next.to.toUtf8()}
                 .join('\0');
         },
         Privileges::DropRoot);

@@ -90,13 +90,9 @@ void TestDevices::nulInNames()
     Window w;
     QVERIFY(w.open());
     switch (field) {
-    case OddName::Destination:
-        w.fill(files.source, odd, "0", "100");
-        break;
+    case OddName::Destination: w.fill(files.source, odd, "0", "100"); break;
     case OddName::Source:
-    case OddName::Probe:
-        w.fill(odd, files.destination, "0", "100");
-        break;
+    case OddName::Probe: w.fill(odd, files.destination, "0", "100"); break;
     }
     w.platform.log.clear();
     switch (field) {
@@ -188,10 +184,9 @@ void TestDevices::stalledTransfer()
 
     QVERIFY2(paintsDuringWait > 0, "the window did not repaint while the transfer waited");
     QVERIFY2(aboutShown, "the About window did not open while the transfer waited");
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtAboutClick", "FormClose",
-                                          QString("report Partial success. | %1 bytes have been written.")
-                                              .arg(expected),
-                                          "quit"}));
+    QCOMPARE(w.platform.log,
+             QStringList({"sbtOKClick", "sbtAboutClick", "FormClose",
+                          QString("report Partial success. | %1 bytes have been written.").arg(expected), "quit"}));
     QVERIFY(!w.form.isVisible());
 }
 

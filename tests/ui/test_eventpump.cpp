@@ -47,8 +47,8 @@ struct PollSlot {
     using Func = int (*)(void*, unsigned, int);
     void* (*context)() = reinterpret_cast<void* (*)()>(::dlsym(RTLD_DEFAULT, "g_main_context_default"));
     Func (*get)(void*) = reinterpret_cast<Func (*)(void*)>(::dlsym(RTLD_DEFAULT, "g_main_context_get_poll_func"));
-    void (*set)(void*, Func) =
-        reinterpret_cast<void (*)(void*, Func)>(::dlsym(RTLD_DEFAULT, "g_main_context_set_poll_func"));
+    void (*set)(void*,
+                Func) = reinterpret_cast<void (*)(void*, Func)>(::dlsym(RTLD_DEFAULT, "g_main_context_set_poll_func"));
     Func current() const { return get(context()); }
     void install(Func f) const { set(context(), f); }
 };
@@ -127,9 +127,7 @@ void TestEventPump::pendingEventRunsInOnePump()
     Pipe pipe;
     std::unique_ptr<QSocketNotifier> notifier;
     switch (kind) {
-    case Pending::PostedHere:
-        QMetaObject::invokeMethod(&receiver, run, Qt::QueuedConnection);
-        break;
+    case Pending::PostedHere: QMetaObject::invokeMethod(&receiver, run, Qt::QueuedConnection); break;
     case Pending::PostedFromThread: {
         std::thread other([&] { QMetaObject::invokeMethod(&receiver, run, Qt::QueuedConnection); });
         other.join();
@@ -171,7 +169,8 @@ void TestEventPump::waitingLoopStillWakes()
     // Wake-ups that skipped polls never took back are still signalled.
     QObject receiver;
     for (int i = 0; i < 10; ++i) {
-        QMetaObject::invokeMethod(&receiver, [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &receiver, [] {}, Qt::QueuedConnection);
         QCoreApplication::processEvents();
     }
 

@@ -15,10 +15,7 @@
 
 namespace {
 
-bool setMode(const QString& path, mode_t mode)
-{
-    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
-}
+bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
 
 // XDG_CONFIG_HOME set to a folder of the test's for the life of the object.
 class ConfigHome {
@@ -103,9 +100,11 @@ void TestFormSettings::namesFromOneRunToTheNext_data()
 
     // An existing source would change the end field if the start probed it.
     QTest::newRow("an existing source") << QCoreApplication::applicationFilePath() << "/tmp/out.bin";
-    QTest::newRow("odd characters") << " /tmp/a b=c;d \"q\" #h " << "/tmp/Grüße/данные ✓ 日本.bin";
+    QTest::newRow("odd characters") << " /tmp/a b=c;d \"q\" #h "
+                                    << "/tmp/Grüße/данные ✓ 日本.bin";
     QTest::newRow("3000 characters") << longName << longName + "x";
-    QTest::newRow("both empty") << "" << "";
+    QTest::newRow("both empty") << ""
+                                << "";
 }
 
 void TestFormSettings::namesFromOneRunToTheNext()
@@ -142,17 +141,21 @@ void TestFormSettings::whatAStartReads_data()
     QTest::addColumn<QString>("to");
     QTest::newRow("both names") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/out.bin\n") << "/in.bin"
                                 << "/out.bin";
-    QTest::newRow("no section Setup") << QByteArray("[Other]\nFromName=/in.bin\n") << "" << "";
-    QTest::newRow("no ToName") << QByteArray("[Setup]\nFromName=/in.bin\n") << "/in.bin" << "";
+    QTest::newRow("no section Setup") << QByteArray("[Other]\nFromName=/in.bin\n") << ""
+                                      << "";
+    QTest::newRow("no ToName") << QByteArray("[Setup]\nFromName=/in.bin\n") << "/in.bin"
+                               << "";
     QTest::newRow("mixed case, quoted") << QByteArray("[SETUP]\nfromname = \" /in.bin \"\r\nTONAME=/out.bin\r\n")
-                                        << " /in.bin " << "/out.bin";
+                                        << " /in.bin "
+                                        << "/out.bin";
     // Such names would reach other files than the ones they show.
     QTest::newRow("not UTF-8") << QByteArray("[Setup]\nFromName=/in\xe9.bin\nToName=/out.bin\n") << ""
                                << "/out.bin";
-    QTest::newRow("NUL") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt") + '\0' + ".bak\n" << "/in.bin"
+    QTest::newRow("NUL") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt") + '\0' + ".bak\n"
+                         << "/in.bin"
                          << "";
-    QTest::newRow("no escapes") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt\\0.bak\n")
-                                << "/in.bin" << "/victim.txt\\0.bak";
+    QTest::newRow("no escapes") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt\\0.bak\n") << "/in.bin"
+                                << "/victim.txt\\0.bak";
 }
 
 void TestFormSettings::whatAStartReads()
@@ -266,11 +269,8 @@ void TestFormSettings::closeDespiteOddFiles()
     TemporaryProgram program;
     QByteArray content;
     switch (oddity) {
-    case Oddity::LockFolder:
-        QVERIFY(QDir().mkdir(program.ini + ".lock"));
-        break;
-    case Oddity::RandomBytes:
-    {
+    case Oddity::LockFolder: QVERIFY(QDir().mkdir(program.ini + ".lock")); break;
+    case Oddity::RandomBytes: {
         // Lines of any bytes; only carriage returns are left out, so that the
         // file's line end is "\n" whatever the seed.
         QRandomGenerator random(7);
@@ -278,11 +278,8 @@ void TestFormSettings::closeDespiteOddFiles()
         for (char& c : content) c = char(random.bounded(256));
         content.replace('\r', '\x01');
         content += '\n';
-    }
-        break;
-    case Oddity::BrokenLine:
-        content = "[Setup\nFromName\n[Setup]\nFromName=/old.bin\n";
-        break;
+    } break;
+    case Oddity::BrokenLine: content = "[Setup\nFromName\n[Setup]\nFromName=/old.bin\n"; break;
     }
     if (!content.isEmpty()) testfiles::writeFile(program.ini, content);
     Window w(program.program);

@@ -106,15 +106,9 @@ private slots:
     void okDuringCopyIsRefused();
 };
 
-void TestMainWindow::initTestCase()
-{
-    setUpApplication();
-}
+void TestMainWindow::initTestCase() { setUpApplication(); }
 
-void TestMainWindow::cleanup()
-{
-    QToolTip::hideText();
-}
+void TestMainWindow::cleanup() { QToolTip::hideText(); }
 
 // ---- the stored layout ----------------------------------------------------
 
@@ -129,9 +123,7 @@ void TestMainWindow::controls_data()
 
     const QString none;
     auto row = [](const char* name, const char* kind, QRect g, const QString& text, const QString& tip,
-                  const char* buddy = "") {
-        QTest::newRow(name) << name << kind << g << text << tip << buddy;
-    };
+                  const char* buddy = "") { QTest::newRow(name) << name << kind << g << text << tip << buddy; };
     row("Bevel1", "QFrame", {8, 8, 329, 169}, none, none);
     row("Label1", "QLabel", {24, 24, 138, 17}, "Copy piece of a file:", none);
     row("Label2", "QLabel", {24, 52, 45, 14}, "&Copy file:", none, "eSrcFile");
@@ -173,7 +165,8 @@ void TestMainWindow::controls()
         // Labels size themselves to their text: at least the stored size, a
         // few pixels more where Liberation Sans runs wider than Arial.
         QCOMPARE(c->pos(), geometry.topLeft());
-        QVERIFY2(c->width() >= geometry.width() && c->width() <= geometry.width() + 4, qPrintable(QString::number(c->width())));
+        QVERIFY2(c->width() >= geometry.width() && c->width() <= geometry.width() + 4,
+                 qPrintable(QString::number(c->width())));
         QCOMPARE(c->height(), geometry.height());
         QCOMPARE(label->text(), text);
         QCOMPARE(label->buddy() ? label->buddy()->objectName() : QString(), buddy);
@@ -349,11 +342,16 @@ void TestMainWindow::accessKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Alt+C, not Cancel") << int(Qt::Key_C) << "spe2" << "eSrcFile";
-    QTest::newRow("Alt+T") << int(Qt::Key_T) << "eSrcFile" << "eDestFile";
-    QTest::newRow("Alt+F") << int(Qt::Key_F) << "eSrcFile" << "spe1";
-    QTest::newRow("Alt+O, not OK") << int(Qt::Key_O) << "eSrcFile" << "spe2";
-    QTest::newRow("Alt+O from within a spin field") << int(Qt::Key_O) << "spe1" << "spe2";
+    QTest::newRow("Alt+C, not Cancel") << int(Qt::Key_C) << "spe2"
+                                       << "eSrcFile";
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << "eSrcFile"
+                           << "eDestFile";
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "eSrcFile"
+                           << "spe1";
+    QTest::newRow("Alt+O, not OK") << int(Qt::Key_O) << "eSrcFile"
+                                   << "spe2";
+    QTest::newRow("Alt+O from within a spin field") << int(Qt::Key_O) << "spe1"
+                                                    << "spe2";
 }
 
 void TestMainWindow::accessKeys()
@@ -422,23 +420,12 @@ void TestMainWindow::selectionOnEntry()
     QVERIFY(target);
     QWidget* source = w.control("eSrcFile");
     switch (how) {
-    case Entry::Activation:
-        break;
-    case Entry::Tab:
-        QTest::keyClick(source, Qt::Key_Tab);
-        break;
-    case Entry::Backtab:
-        QTest::keyClick(source, Qt::Key_Backtab, Qt::ShiftModifier);
-        break;
-    case Entry::AccessKey:
-        QTest::keyClick(source, Qt::Key_F, Qt::AltModifier);
-        break;
-    case Entry::SpinArrow:
-        QTest::mousePress(static_cast<SpinEdit*>(target)->downArrow(), Qt::LeftButton);
-        break;
-    case Entry::Click:
-        QTest::mouseClick(target, Qt::LeftButton);
-        break;
+    case Entry::Activation: break;
+    case Entry::Tab: QTest::keyClick(source, Qt::Key_Tab); break;
+    case Entry::Backtab: QTest::keyClick(source, Qt::Key_Backtab, Qt::ShiftModifier); break;
+    case Entry::AccessKey: QTest::keyClick(source, Qt::Key_F, Qt::AltModifier); break;
+    case Entry::SpinArrow: QTest::mousePress(static_cast<SpinEdit*>(target)->downArrow(), Qt::LeftButton); break;
+    case Entry::Click: QTest::mouseClick(target, Qt::LeftButton); break;
     }
     QVERIFY(target->hasFocus());
     QCOMPARE(target->selectedText(), selected ? target->text() : QString());
@@ -483,8 +470,9 @@ void TestMainWindow::toolTips_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("tip");
-    const QString srcTip = "please enter the filename of which to\nextract your preferred \"byte portion\" ..\n"
-                           "(you can use the button right of the field to select)";
+    const QString srcTip =
+        "please enter the filename of which to\nextract your preferred \"byte portion\" ..\n"
+        "(you can use the button right of the field to select)";
     const QString startTip = "please enter the position where the\nextraction should begin from ( 0 = first byte )";
     for (const char* name : {"Bevel1", "Label1", "Label2", "Label3", "Label4", "Label5", "pBar", "spe2"})
         QTest::newRow(name) << name << kWindowTip;
@@ -497,10 +485,14 @@ void TestMainWindow::toolTips_data()
     QTest::newRow("eSrcFile") << "eSrcFile" << srcTip;
     QTest::newRow("eDestFile") << "eDestFile"
                                << "please enter the name under which\nyour requested file portion should be saved ..";
-    QTest::newRow("sbtOK") << "sbtOK" << "start \"extraction\" ..";
-    QTest::newRow("sbtCancel") << "sbtCancel" << "terminate without action ..";
-    QTest::newRow("sbtAbout") << "sbtAbout" << "a few notes about this program ..";
-    QTest::newRow("sbtFileSelect") << "sbtFileSelect" << "select a file ..";
+    QTest::newRow("sbtOK") << "sbtOK"
+                           << "start \"extraction\" ..";
+    QTest::newRow("sbtCancel") << "sbtCancel"
+                               << "terminate without action ..";
+    QTest::newRow("sbtAbout") << "sbtAbout"
+                              << "a few notes about this program ..";
+    QTest::newRow("sbtFileSelect") << "sbtFileSelect"
+                                   << "select a file ..";
 }
 
 void TestMainWindow::toolTips()
@@ -690,8 +682,9 @@ void TestMainWindow::captionBar()
     QVERIFY(w.form.captionFont().bold());
     QCOMPARE(w.form.captionFont().pixelSize(), 12);
     // MS Sans Serif is not on Linux; Arial's metric twin stands in, not the default sans.
-    QVERIFY2(QStringList({"MS Sans Serif", "Arial", "Liberation Sans"}).contains(QFontInfo(w.form.captionFont()).family()),
-             qPrintable(QFontInfo(w.form.captionFont()).family()));
+    QVERIFY2(
+        QStringList({"MS Sans Serif", "Arial", "Liberation Sans"}).contains(QFontInfo(w.form.captionFont()).family()),
+        qPrintable(QFontInfo(w.form.captionFont()).family()));
 
     auto shot = [&] { return w.form.grab().toImage(); };
     const int y = bar.top() + 1;  // above the title's letters
@@ -715,7 +708,8 @@ void TestMainWindow::captionBar()
     const QColor grey = inactive.pixelColor(nearRight, y);
     const QColor stop = w.form.gradientInactiveStopColor();
     const double along = double(nearRight - bar.left()) / (bar.width() - 1);
-    for (auto [got, want] : {std::pair{grey.red(), stop.red()}, {grey.green(), stop.green()}, {grey.blue(), stop.blue()}})
+    for (auto [got, want] :
+         {std::pair{grey.red(), stop.red()}, {grey.green(), stop.green()}, {grey.blue(), stop.blue()}})
         QVERIFY2(qAbs(got - want * along) < 6, qPrintable(grey.name()));
 }
 
@@ -733,7 +727,7 @@ void TestMainWindow::captionTitleIsCutBeforeTheCloseBox()
                 if (image.pixelColor(x, y) == QColor(Qt::white)) return true;
         return false;
     };
-    QVERIFY(!whiteInColumns(boxLeft - 2, boxLeft));  // nothing runs into the box
+    QVERIFY(!whiteInColumns(boxLeft - 2, boxLeft));      // nothing runs into the box
     QVERIFY(whiteInColumns(boxLeft - 20, boxLeft - 2));  // the ellipsis comes close to it
 }
 
@@ -820,21 +814,11 @@ void TestMainWindow::closeWays()
     QVERIFY(w.open());
     w.platform.log.clear();
     switch (way) {
-    case CloseWay::Cancel:
-        QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
-        break;
-    case CloseWay::CloseBox:
-        QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
-        break;
-    case CloseWay::AltF4:
-        QTest::keyClick(w.control("eSrcFile"), Qt::Key_F4, Qt::AltModifier);
-        break;
-    case CloseWay::SystemMenu:
-        w.form.systemMenu()->actions().last()->trigger();
-        break;
-    case CloseWay::WindowSystem:
-        w.form.windowHandle()->close();
-        break;
+    case CloseWay::Cancel: QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton); break;
+    case CloseWay::CloseBox: QTest::mouseClick(w.form.closeBox(), Qt::LeftButton); break;
+    case CloseWay::AltF4: QTest::keyClick(w.control("eSrcFile"), Qt::Key_F4, Qt::AltModifier); break;
+    case CloseWay::SystemMenu: w.form.systemMenu()->actions().last()->trigger(); break;
+    case CloseWay::WindowSystem: w.form.windowHandle()->close(); break;
     }
     QCOMPARE(w.platform.log, log);
     QVERIFY(!w.form.isVisible());
@@ -851,18 +835,22 @@ void TestMainWindow::copyThroughTheWindow_data()
     QTest::addColumn<QList<int>>("bar");
     QTest::addColumn<int>("copiedFrom");
     QTest::addColumn<int>("copied");
-    QTest::newRow("two chunks") << "1000" << "5000" << true
+    QTest::newRow("two chunks") << "1000"
+                                << "5000" << true
                                 << QStringList{"sbtOKClick", "report Succeeded. | 4000 bytes have been written."}
                                 << QList<int>{51, 100} << 1000 << 4000;
     QTest::newRow("past the end of the source")
-        << "4900" << "5100" << true << QStringList{"sbtOKClick", "report Succeeded. | 100 bytes have been written."}
+        << "4900"
+        << "5100" << true << QStringList{"sbtOKClick", "report Succeeded. | 100 bytes have been written."}
         << QList<int>{50} << 4900 << 100;
-    QTest::newRow("no destination") << "0" << "10" << false
+    QTest::newRow("no destination") << "0"
+                                    << "10" << false
                                     << QStringList{"sbtOKClick", "report Problem. | No destination filename entered."}
                                     << QList<int>{} << 0 << -1;
     QTest::newRow("start does not convert")
-        << "abc" << "10" << true << QStringList{"sbtOKClick", "error 'abc' is not a valid integer value."}
-        << QList<int>{} << 0 << 0;
+        << "abc"
+        << "10" << true << QStringList{"sbtOKClick", "error 'abc' is not a valid integer value."} << QList<int>{} << 0
+        << 0;
 }
 
 void TestMainWindow::copyThroughTheWindow()
@@ -889,8 +877,7 @@ void TestMainWindow::copyThroughTheWindow()
     QCOMPARE(w.platform.log, log);
     QCOMPARE(values, bar);
     QCOMPARE(pBar->isVisible(), destination);
-    QCOMPARE(readFile(files.destination),
-             copied < 0 ? QByteArray("<missing>") : files.bytes.mid(copiedFrom, copied));
+    QCOMPARE(readFile(files.destination), copied < 0 ? QByteArray("<missing>") : files.bytes.mid(copiedFrom, copied));
     // The window keeps its state.
     QCOMPARE(w.control<QLineEdit>("spe1")->text(), start);
     QCOMPARE(w.control<QLineEdit>("eSrcFile")->text(), files.source);
@@ -988,8 +975,7 @@ void TestMainWindow::okDuringCopyIsRefused()
     w.platform.log.clear();
     QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
     QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtOKClick", "beep",
-                                          "report Succeeded. | 6144 bytes have been written.", "sbtOKClick",
-                                          "beep"}));
+                                          "report Succeeded. | 6144 bytes have been written.", "sbtOKClick", "beep"}));
     QCOMPARE(readFile(files.destination), files.bytes);
     QVERIFY(w.form.isVisible());
 }

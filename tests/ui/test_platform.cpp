@@ -68,17 +68,28 @@ void TestPlatform::errorReportFullStop_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "File not found" << "File not found.";
-    QTest::newRow("digit") << "I/O error 28" << "I/O error 28.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("closing parenthesis") << "(see above)" << "(see above)";
-    QTest::newRow("blank") << "trailing " << "trailing ";
-    QTest::newRow("double dot") << "file .." << "file ..";
-    QTest::newRow("slash comes after the full stop") << "/tmp/" << "/tmp/.";
-    QTest::newRow("quote") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
-    QTest::newRow("comma comes before it") << "a," << "a,";
-    QTest::newRow("beyond ASCII") << "Gr\u00f6\u00dfe" << "Gr\u00f6\u00dfe.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "File not found"
+                            << "File not found.";
+    QTest::newRow("digit") << "I/O error 28"
+                           << "I/O error 28.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("closing parenthesis") << "(see above)"
+                                         << "(see above)";
+    QTest::newRow("blank") << "trailing "
+                           << "trailing ";
+    QTest::newRow("double dot") << "file .."
+                                << "file ..";
+    QTest::newRow("slash comes after the full stop") << "/tmp/"
+                                                     << "/tmp/.";
+    QTest::newRow("quote") << "'x' is not a valid integer value"
+                           << "'x' is not a valid integer value.";
+    QTest::newRow("comma comes before it") << "a,"
+                                           << "a,";
+    QTest::newRow("beyond ASCII") << "Gr\u00f6\u00dfe"
+                                  << "Gr\u00f6\u00dfe.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPlatform::errorReportFullStop()

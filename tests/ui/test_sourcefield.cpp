@@ -158,10 +158,7 @@ private slots:
     void drop();
 };
 
-void TestSourceField::initTestCase()
-{
-    setUpApplication();
-}
+void TestSourceField::initTestCase() { setUpApplication(); }
 
 // ---- the probe ---------------------------------------------------------------
 
@@ -178,16 +175,15 @@ void TestSourceField::probeThroughTheWindow_data()
     QTest::newRow("Tab") << tab << "<dir>/src.bin" << -1 << "5000" << none;
     QTest::newRow("Shift+Tab") << moves::keyInSource(Qt::Key_Backtab, Qt::ShiftModifier) << "<dir>/src.bin" << -1
                                << "5000" << none;
-    QTest::newRow("click into another field") << moves::click("eDestFile") << "<dir>/src.bin" << -1 << "5000"
-                                              << none;
-    QTest::newRow("access key") << moves::keyInSource(Qt::Key_F, Qt::AltModifier) << "<dir>/src.bin" << -1
-                                << "5000" << none;
+    QTest::newRow("click into another field") << moves::click("eDestFile") << "<dir>/src.bin" << -1 << "5000" << none;
+    QTest::newRow("access key") << moves::keyInSource(Qt::Key_F, Qt::AltModifier) << "<dir>/src.bin" << -1 << "5000"
+                                << none;
     // The probe comes first, then the step from the probed size.
-    QTest::newRow("end field's up arrow") << Move(moves::endFieldUpArrow) << "<dir>/src.bin" << -1 << "5001"
-                                          << none;
+    QTest::newRow("end field's up arrow") << Move(moves::endFieldUpArrow) << "<dir>/src.bin" << -1 << "5001" << none;
     QTest::newRow("missing file") << tab << "<dir>/none" << -1 << "123"
                                   << "report Problem. | Error #2 accessing %1.";
-    QTest::newRow("empty field") << tab << "" << -1 << "123" << "report Problem. | Error #2 accessing .";
+    QTest::newRow("empty field") << tab << "" << -1 << "123"
+                                 << "report Problem. | Error #2 accessing .";
     QTest::newRow("blanks around a name") << tab << " <dir>/src.bin " << -1 << "123"
                                           << "report Problem. | Error #2 accessing %1.";
     QTest::newRow("size query fails") << tab << "<dir>/src.bin" << int(rawfault::Op::Size) << "123"
@@ -212,9 +208,8 @@ void TestSourceField::probeThroughTheWindow()
     QWidget* src = w.control("eSrcFile");
     QVERIFY(src->hasFocus());
     {
-        support::FaultScript faults([fault](rawfault::Op op, int) {
-            return rawfault::Injection{int(op) == fault ? EIO : 0};
-        });
+        support::FaultScript faults(
+            [fault](rawfault::Op op, int) { return rawfault::Injection{int(op) == fault ? EIO : 0}; });
         action(w);
     }
     QCOMPARE(w.text("spe2"), end);
@@ -350,16 +345,31 @@ void TestSourceField::realDialog_data()
     QTest::addColumn<QString>("shownName");
     QTest::addColumn<QString>("chosen");  // below the temporary folder; empty: the field keeps its text
 
-    QTest::newRow("confirm a file that does not exist") << "spe1" << "<dir>/src.bin" << Pick::TypeName << "new name.bin"
-                                                        << "" << "<dir>/src.bin" << "new name.bin";
-    QTest::newRow("confirm another file in the preset's folder")
-        << "eSrcFile" << "sub/in.bin" << Pick::TypeName << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
-    QTest::newRow("click another file in the preset's folder")
-        << "eSrcFile" << "sub/in.bin" << Pick::ClickInList << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
-    QTest::newRow("cancel") << "eSrcFile" << "sub/in.bin" << Pick::Cancel << "" << "sub" << "in.bin" << "";
+    QTest::newRow("confirm a file that does not exist") << "spe1"
+                                                        << "<dir>/src.bin" << Pick::TypeName << "new name.bin"
+                                                        << ""
+                                                        << "<dir>/src.bin"
+                                                        << "new name.bin";
+    QTest::newRow("confirm another file in the preset's folder") << "eSrcFile"
+                                                                 << "sub/in.bin" << Pick::TypeName << "other.bin"
+                                                                 << "sub"
+                                                                 << "in.bin"
+                                                                 << "sub/other.bin";
+    QTest::newRow("click another file in the preset's folder") << "eSrcFile"
+                                                               << "sub/in.bin" << Pick::ClickInList << "other.bin"
+                                                               << "sub"
+                                                               << "in.bin"
+                                                               << "sub/other.bin";
+    QTest::newRow("cancel") << "eSrcFile"
+                            << "sub/in.bin" << Pick::Cancel << ""
+                            << "sub"
+                            << "in.bin"
+                            << "";
     // It starts in the nearest folder that is there, and the preset comes back whole.
-    QTest::newRow("confirm a preset in missing folders") << "eSrcFile" << "missing/deeper/in.bin" << Pick::AsShown
-                                                         << "" << "" << "missing/deeper/in.bin"
+    QTest::newRow("confirm a preset in missing folders") << "eSrcFile"
+                                                         << "missing/deeper/in.bin" << Pick::AsShown << ""
+                                                         << ""
+                                                         << "missing/deeper/in.bin"
                                                          << "missing/deeper/in.bin";
 }
 
@@ -415,9 +425,9 @@ void TestSourceField::realDialog()
 
 void TestSourceField::drop_data()
 {
-    QTest::addColumn<QString>("over");   // the control the pointer is over
+    QTest::addColumn<QString>("over");  // the control the pointer is over
     QTest::addColumn<Dragged>("kind");
-    QTest::addColumn<int>("offered");    // the drop actions the other program offers
+    QTest::addColumn<int>("offered");  // the drop actions the other program offers
     QTest::addColumn<bool>("taken");
 
     const int copyMoveLink = int(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
@@ -450,24 +460,12 @@ void TestSourceField::drop()
     QMimeData data;
     const QUrl file = QUrl::fromLocalFile(files.source);
     switch (kind) {
-    case Dragged::OneFile:
-        data.setUrls({file});
-        break;
-    case Dragged::TwoFiles:
-        data.setUrls({file, QUrl::fromLocalFile(files.destination)});
-        break;
-    case Dragged::Folder:
-        data.setUrls({QUrl::fromLocalFile(files.dir.path())});
-        break;
-    case Dragged::WebAddress:
-        data.setUrls({QUrl("https://example.org/src.bin")});
-        break;
-    case Dragged::FileOnAnotherHost:
-        data.setUrls({QUrl("file://server/share/src.bin")});
-        break;
-    case Dragged::Text:
-        data.setText(files.source);
-        break;
+    case Dragged::OneFile: data.setUrls({file}); break;
+    case Dragged::TwoFiles: data.setUrls({file, QUrl::fromLocalFile(files.destination)}); break;
+    case Dragged::Folder: data.setUrls({QUrl::fromLocalFile(files.dir.path())}); break;
+    case Dragged::WebAddress: data.setUrls({QUrl("https://example.org/src.bin")}); break;
+    case Dragged::FileOnAnotherHost: data.setUrls({QUrl("file://server/share/src.bin")}); break;
+    case Dragged::Text: data.setText(files.source); break;
     }
     // A file manager's drag also carries the address as text.
     if (!data.hasText()) data.setText(file.toString());

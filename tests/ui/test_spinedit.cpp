@@ -57,19 +57,32 @@ void TestSpinEdit::typedCharacters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("beeps");
-    QTest::newRow("digit") << "C" << int(Qt::Key_7) << "7" << "127" << false;
-    QTest::newRow("plus") << "C" << int(Qt::Key_Plus) << "+" << "12+" << false;
-    QTest::newRow("minus") << "C" << int(Qt::Key_Minus) << "-" << "12-" << false;
-    QTest::newRow("C locale's separator") << "C" << int(Qt::Key_Period) << "." << "12." << false;
-    QTest::newRow("comma where the point separates") << "C" << int(Qt::Key_Comma) << "," << "12" << true;
-    QTest::newRow("German separator") << "de_DE" << int(Qt::Key_Comma) << "," << "12," << false;
-    QTest::newRow("point where the comma separates") << "de_DE" << int(Qt::Key_Period) << "." << "12" << true;
-    QTest::newRow("letter") << "C" << int(Qt::Key_A) << "a" << "12" << true;
-    QTest::newRow("blank") << "C" << int(Qt::Key_Space) << " " << "12" << true;
-    QTest::newRow("dollar") << "C" << int(Qt::Key_Dollar) << "$" << "12" << true;
-    QTest::newRow("Enter") << "C" << int(Qt::Key_Return) << "\r" << "12" << true;
-    QTest::newRow("backspace") << "C" << int(Qt::Key_Backspace) << "\b" << "1" << false;
-    QTest::newRow("escape") << "C" << int(Qt::Key_Escape) << "\x1b" << "12" << false;
+    QTest::newRow("digit") << "C" << int(Qt::Key_7) << "7"
+                           << "127" << false;
+    QTest::newRow("plus") << "C" << int(Qt::Key_Plus) << "+"
+                          << "12+" << false;
+    QTest::newRow("minus") << "C" << int(Qt::Key_Minus) << "-"
+                           << "12-" << false;
+    QTest::newRow("C locale's separator") << "C" << int(Qt::Key_Period) << "."
+                                          << "12." << false;
+    QTest::newRow("comma where the point separates") << "C" << int(Qt::Key_Comma) << ","
+                                                     << "12" << true;
+    QTest::newRow("German separator") << "de_DE" << int(Qt::Key_Comma) << ","
+                                      << "12," << false;
+    QTest::newRow("point where the comma separates") << "de_DE" << int(Qt::Key_Period) << "."
+                                                     << "12" << true;
+    QTest::newRow("letter") << "C" << int(Qt::Key_A) << "a"
+                            << "12" << true;
+    QTest::newRow("blank") << "C" << int(Qt::Key_Space) << " "
+                           << "12" << true;
+    QTest::newRow("dollar") << "C" << int(Qt::Key_Dollar) << "$"
+                            << "12" << true;
+    QTest::newRow("Enter") << "C" << int(Qt::Key_Return) << "\r"
+                           << "12" << true;
+    QTest::newRow("backspace") << "C" << int(Qt::Key_Backspace) << "\b"
+                               << "1" << false;
+    QTest::newRow("escape") << "C" << int(Qt::Key_Escape) << "\x1b"
+                            << "12" << false;
 }
 
 void TestSpinEdit::typedCharacters()

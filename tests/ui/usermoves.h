@@ -26,9 +26,6 @@ inline Move click(const char* control)
     return [=](Window& w) { QTest::mouseClick(w.control(control), Qt::LeftButton); };
 }
 
-inline void endFieldUpArrow(Window& w)
-{
-    QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton);
-}
+inline void endFieldUpArrow(Window& w) { QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton); }
 
 }  // namespace moves

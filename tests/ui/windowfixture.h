@@ -31,8 +31,7 @@ struct Window {
     explicit Window(const QString& program = {})
         : form(platform, QFile::encodeName(program.isEmpty() ? own.program : program))
     {
-        QObject::connect(&form, &TForm1::handlerStarted, &form,
-                         [this](const QString& name) { platform.log << name; });
+        QObject::connect(&form, &TForm1::handlerStarted, &form, [this](const QString& name) { platform.log << name; });
     }
     bool open()
     {
