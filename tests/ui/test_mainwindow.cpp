@@ -75,6 +75,7 @@ private slots:
     void progressBarAtStart();
     void buttonsNeverTakeTheFocus();
     void pictureButtons();
+    void picturesAreBuiltIn();
     void pictureTransparency_data();
     void pictureTransparency();
     void tabOrder();
@@ -255,6 +256,17 @@ void TestMainWindow::buttonsNeverTakeTheFocus()
     }
     QCOMPARE(w.control("sbtCancel")->focusPolicy(), Qt::NoFocus);
     QCOMPARE(w.form.closeBox()->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainWindow::picturesAreBuiltIn()
+{
+    // The pictures are compiled into the program: built without them, the
+    // window would show bare buttons and no icon.
+    Window w;
+    for (const char* name : {"sbtOK", "sbtCancel", "sbtFileSelect", "sbtAbout"})
+        QVERIFY2(!w.control<QAbstractButton>(name)->icon().isNull(), name);
+    QVERIFY(!w.form.windowIcon().isNull());
+    QVERIFY(!bannerPicture().isNull());
 }
 
 void TestMainWindow::pictureButtons()
