@@ -7,11 +7,9 @@ set -euo pipefail
 program=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
 
-for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs xvfb, dbus-bin, at-spi2-core)"; exit 1; }
-done
-# Debian's own Python, where python3-pyatspi lives.
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (make test installs python3-pyatspi)"; exit 1; }
+source "$here/../lib/common.sh"
+require Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher
+require_pyatspi
 
 work=$(mktemp -d)
 xvfb=
@@ -21,7 +19,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$(readlink -f "$0")")/../lib/xvfb.sh"
 start_xvfb "$work"
 
 # The session bus starts the accessibility bus on the first request for it;

@@ -6,12 +6,9 @@
 set -euo pipefail
 
 program=$(readlink -f "$1")
+source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
+require Xvfb xdotool xprop xwininfo
 
-for tool in Xvfb xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs it)"; exit 1; }
-done
-
-unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 pid=
 xvfb=
@@ -24,7 +21,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$(readlink -f "$0")")/../lib/xvfb.sh"
 start_xvfb "$work"
 
 # Also from inside $(...), where stdout is the caller's value.
@@ -34,16 +30,9 @@ fail() {
     exit 1
 }
 
-# Waits up to $2 seconds (default 20) for a visible window whose title matches $1; prints its id.
+# Waits up to $2 seconds (default 20) for a visible window of the program whose title matches $1; prints its id.
 window_named() {
-    local deadline=$((SECONDS + ${2:-20})) id
-    while :; do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
-        [ "$SECONDS" -lt "$deadline" ] || fail "no window titled '$1'"
-        sleep 0.05
-    done
+    wait_for_window "$1" "$pid" "${2:-20}"
 }
 
 # Waits until no visible window is titled $1.
@@ -99,14 +88,8 @@ fill_fields() {
 # Cancel, and the program ends.
 cancel_and_wait() {
     click_client 208 196   # Cancel
-    local deadline=$((SECONDS + 10)) status=0
-    while kill -0 "$pid" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Cancel"
-        sleep 0.05
-    done
-    wait "$pid" || status=$?
+    wait_for_exit "$pid" Cancel
     pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
 start_program
@@ -172,12 +155,7 @@ window_gone '^Program information$'
 click_client 208 196   # Cancel
 box=$(window_named '^Partial success\.$' 10)
 xdotool windowfocus --sync "$box" key Return
-deadline=$((SECONDS + 10))
-while kill -0 "$pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Cancel during a stalled copy"
-    sleep 0.05
-done
-wait "$pid" || fail "the program ended with status $? after a stalled copy"
+wait_for_exit "$pid" "Cancel during a stalled copy"
 pid=
 
 # A reader that takes 1000 bytes and leaves: the write fails with the error

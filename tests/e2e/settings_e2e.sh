@@ -6,12 +6,9 @@
 set -euo pipefail
 
 program=$(readlink -f "$1")
+source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
+require Xvfb xdotool
 
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs it)"; exit 1; }
-done
-
-unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 pid=
 xvfb=
@@ -28,7 +25,6 @@ fail() {
     exit 1
 }
 
-source "$(dirname "$(readlink -f "$0")")/../lib/xvfb.sh"
 start_xvfb "$work"
 
 # "café" in Latin-1: one byte that is no UTF-8.
@@ -41,28 +37,17 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 # Starts the copy from an unrelated current folder, waits for its window, and
 # closes it with Cancel after running $1 (FormClose saves the names).
 run_and_cancel() {
-    (cd "$work/cwd" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
-        exec "$folder/bytesnip") >>"$work/out.log" 2>&1 &
+    (cd "$work/cwd" && exec "$folder/bytesnip") >>"$work/out.log" 2>&1 &
     pid=$!
-    local deadline=$((SECONDS + 20)) main=
-    until main=$(xdotool search --onlyvisible --name '^Byte Snip$' 2>/dev/null | head -n 1) && [ -n "$main" ]; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
-        [ "$SECONDS" -lt "$deadline" ] || fail "no main window"
-        sleep 0.05
-    done
+    local main
+    main=$(wait_for_window '^Byte Snip$' "$pid")
     xdotool windowfocus --sync "$main"
     eval "$1"
-    local X Y WIDTH HEIGHT SCREEN WINDOW status=0
+    local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$main")"
     xdotool mousemove --sync $((X + 3 + 208)) $((Y + 22 + 196)) click 1   # Cancel
-    deadline=$((SECONDS + 10))
-    while kill -0 "$pid" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Cancel"
-        sleep 0.05
-    done
-    wait "$pid" || status=$?
+    wait_for_exit "$pid" Cancel
     pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
 nothing_elsewhere() {

@@ -87,7 +87,7 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || { cat "$work
 grep -v 'running with root privileges' "$work/lintian.log" || true
 
 # The extracted program on a server of our own.
-source "$(dirname "$(readlink -f "$0")")/../lib/xvfb.sh"
+source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
 start_xvfb "$work"
 
 # run_once HOME [COMMAND PREFIX...]: starts the program as told, types a source
@@ -102,12 +102,8 @@ run_once() {
     "$@" env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" "$program" \
         >>"$work/out.log" 2>&1 &
     pid=$!
-    local deadline=$((SECONDS + 20)) main=
-    until main=$(xdotool search --onlyvisible --name '^Byte Snip$' 2>/dev/null | head -n 1) && [ -n "$main" ]; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window came up"
-        [ "$SECONDS" -lt "$deadline" ] || fail "no window came up"
-        sleep 0.05
-    done
+    local main
+    main=$(wait_for_window '^Byte Snip$' "$pid")
     xdotool windowfocus --sync "$main"
     xdotool type --delay 5 "$source_name"
     xdotool key alt+F4

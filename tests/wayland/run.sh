@@ -7,10 +7,9 @@ set -euo pipefail
 program=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
 
-for tool in weston dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs weston, dbus-daemon, at-spi2-core)"; exit 1; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (make test installs python3-pyatspi)"; exit 1; }
+source "$here/../lib/common.sh"
+require weston dbus-run-session /usr/libexec/at-spi-bus-launcher
+require_pyatspi
 plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit)
 [ -n "$plugin" ] || { echo "FAIL: Qt's Wayland platform plugin is missing (make test installs qt6-wayland)"; exit 1; }
 

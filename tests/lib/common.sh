@@ -1,0 +1,60 @@
+# Sourced by the tests that drive the real program from outside.
+
+# require TOOL...: fails the test when a tool is missing (make test installs them).
+require() {
+    local tool
+    for tool; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs it)"; exit 1; }
+    done
+}
+
+# require_pyatspi: Debian's own Python, where python3-pyatspi lives, must have it.
+require_pyatspi() {
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (make test installs python3-pyatspi)"; exit 1; }
+}
+
+# start_xvfb WORK: starts Xvfb on the first free display (the server picks the
+# number itself, so two runs at once cannot race for one), sets $xvfb to its
+# process for the caller's cleanup, and exports DISPLAY. Fails the test when
+# the server does not come up within 20 seconds. -noreset: by default the
+# server resets when its last client leaves, and a program connecting in
+# that moment fails to start (xdotool and the accessibility tools come and go).
+start_xvfb() {
+    local work=$1 deadline
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    deadline=$((SECONDS + 20))
+    until [ -s "$work/display" ]; do
+        kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+        [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: Xvfb gave no display" >&2; exit 1; }
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    unset QT_QPA_PLATFORM
+}
+
+# wait_for_window REGEX PID [SECONDS]: prints the id of the first visible
+# window whose title matches, waiting up to SECONDS (default 20). Fails the
+# test (through the caller's `fail`) when PID ends first or time runs out.
+wait_for_window() {
+    local deadline=$((SECONDS + ${3:-20})) id
+    while :; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$2" 2>/dev/null || fail "the program ended while waiting for a window titled '$1'"
+        [ "$SECONDS" -lt "$deadline" ] || fail "no window titled '$1'"
+        sleep 0.05
+    done
+}
+
+# wait_for_exit PID WHAT: waits up to 10 seconds for the program to end after
+# WHAT (say "Cancel"), and fails the test unless it ended with status 0.
+wait_for_exit() {
+    local deadline=$((SECONDS + 10)) status=0
+    while kill -0 "$1" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after $2"
+        sleep 0.05
+    done
+    wait "$1" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status after $2"
+}
