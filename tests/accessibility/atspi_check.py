@@ -12,6 +12,7 @@ clicked but has no name, and on the names the windows must carry.
     atspi_check.py --dump PROGRAM WORKDIR   print the main window's tree only
 """
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -132,6 +133,29 @@ def top_window(app, name):
     return None
 
 
+@contextlib.contextmanager
+def running(program, env, workdir):
+    """The program started in workdir, its output in program.log; killed if still running at the end."""
+    with open(os.path.join(workdir, "program.log"), "w") as log:
+        proc = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT, cwd=workdir)
+        try:
+            yield proc
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+
+
+def close_and_wait(proc, close):
+    """Presses the window's close box; the problems if the program does not then end cleanly."""
+    press(close)
+    try:
+        status = proc.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        return ["the program did not end after its close box was pressed"]
+    return [] if status == 0 else [f"the program ended with status {status}"]
+
+
 def check_window(window, role, name, expected):
     """expected: (role, name, description or None) of elements the window must hold."""
     problems = []
@@ -175,11 +199,7 @@ def run(program, workdir, dump_only):
     shutil.copy2(program, copy)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("QT_QPA_PLATFORM", None)
-    # libxkbcommon-x11 hands strndup a name without its NUL, which a sanitizer build's strict checks refuse.
-    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "strict_string_checks=0"]))
-    log = open(os.path.join(workdir, "program.log"), "w")
-    proc = subprocess.Popen([copy], env=env, stdout=log, stderr=subprocess.STDOUT, cwd=workdir)
-    try:
+    with running(copy, env, workdir) as proc:
         def alive():
             if proc.poll() is not None:
                 raise Failure(f"the program ended with status {proc.returncode}")
@@ -209,20 +229,7 @@ def run(program, workdir, dump_only):
         close = find(main, BUTTON, "Close")
         if close is None:
             return problems + ["no close box to end the program with"]
-        press(close)
-        try:
-            status = proc.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            return problems + ["the program did not end after its close box was pressed"]
-        if status != 0:
-            problems.append(f"the program ended with status {status}")
-        return problems
-    finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
-        log.close()
-
+        return problems + close_and_wait(proc, close)
 
 def main(argv):
     dump_only = argv[1:2] == ["--dump"]

@@ -14,13 +14,12 @@ that the caption bar's close box ends the program with status 0.
 import os
 import re
 import shutil
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
 import pyatspi  # noqa: E402
-from atspi_check import BUTTON, TIMEOUT, Failure, application_of, find, press, top_window, wait_for, walk  # noqa: E402
+from atspi_check import BUTTON, Failure, application_of, close_and_wait, find, press, running, top_window, wait_for, walk  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
 
@@ -68,13 +67,9 @@ def run(program, workdir):
         f.write(os.urandom(5000))
 
     env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "strict_string_checks=0"]))
-    log_path = os.path.join(workdir, "program.log")
-    log = open(log_path, "w")
-    protocol = ProtocolLog(log_path)
-    proc = subprocess.Popen([copy], env=env, stdout=log, stderr=subprocess.STDOUT, cwd=workdir)
+    protocol = ProtocolLog(os.path.join(workdir, "program.log"))
     problems = []
-    try:
+    with running(copy, env, workdir) as proc:
         def alive():
             if proc.poll() is not None:
                 raise Failure(f"the program ended with status {proc.returncode}")
@@ -105,13 +100,7 @@ def run(program, workdir):
             if f.read()[1000:] != g.read():
                 problems.append("the destination does not hold bytes 1000 to the end")
 
-        press(button(main, "Close"))
-        try:
-            status = proc.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            return problems + ["the program did not end after its close box was pressed"]
-        if status != 0:
-            problems.append(f"the program ended with status {status}")
+        problems += close_and_wait(proc, button(main, "Close"))
         # The close box closes through FormClose, which saves the names.
         with open(os.path.join(workdir, "bytesnip.ini"), errors="replace") as ini:
             if f"FromName={source}" not in ini.read().splitlines():
@@ -119,12 +108,6 @@ def run(program, workdir):
         if re.search(r"wl_display@1\.error\(", protocol.text()):
             problems.append("the compositor reported a protocol error")
         return problems
-    finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
-        log.close()
-
 
 def main(argv):
     program, workdir = argv[1:3]
