@@ -20,20 +20,6 @@ namespace {
 
 const QString kNul = QString(QChar(0));
 
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 enum class Stall { FifoNeverRead, SilentTerminal };
 
 // Where the name with a NUL goes, and what then runs: a copy, or the source field's probe.
@@ -160,13 +146,13 @@ void TestDevices::stalledTransfer()
     // While the transfer waits: a repaint, then About opens (and is closed
     // with its OK), then the window is closed.
     auto* bar = w.control<QProgressBar>("pBar");
-    PaintCounter painted(bar);
+    EventCounter painted(bar, QEvent::Paint);
     int paintsDuringWait = -1;
     bool aboutShown = false;
     QTimer::singleShot(300, &w.form, [&] {
-        painted.paints = 0;
+        painted.count = 0;
         bar->update();
-        QTimer::singleShot(100, &w.form, [&] { paintsDuringWait = painted.paints; });
+        QTimer::singleShot(100, &w.form, [&] { paintsDuringWait = painted.count; });
         QTimer::singleShot(200, &w.form, [&] {
             QTimer::singleShot(100, [&] {
                 aboutShown = frmAbout && frmAbout->isVisible();

@@ -561,20 +561,6 @@ void TestMainWindow::toolTipTiming()
 
 namespace {
 
-// Counts the tooltip requests a widget receives.
-class ToolTipRequests : public QObject {
-public:
-    explicit ToolTipRequests(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::ToolTip) ++count;
-        return false;
-    }
-};
-
 QWidget* partOf(QWidget* root, const QString& path)
 {
     for (const QString& part : path.split('/', Qt::SkipEmptyParts)) {
@@ -622,7 +608,7 @@ void TestMainWindow::toolTipStaysForTheSameText()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), tip);
 
-    ToolTipRequests requests(second);
+    EventCounter requests(second, QEvent::ToolTip);
     QTest::mouseMove(second, QPoint(3, 3));
     QTRY_VERIFY(requests.count > 0);
     // Past the time in which a tooltip that is being left goes away.

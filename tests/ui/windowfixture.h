@@ -72,6 +72,23 @@ struct Files {
 
 using testfiles::readFile;
 
+// Counts the events of one type that a widget receives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QWidget* widget, QEvent::Type type) : type_(type) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_) ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
 // Another window of the program to take the activation away.
 struct OtherWindow {
     QWidget widget;
