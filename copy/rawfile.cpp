@@ -197,6 +197,8 @@ std::int64_t RawFile::writeBlock(const void* buf, std::int64_t count, TransferWa
             }
         }
         if (errno == EINTR) continue;
+        // Past the file-size limit: the write took what fitted, as on a short write.
+        if (errno == EFBIG) return done;
         if (!wouldBlock(errno) || wait == nullptr) raise();
         if (!waitSlice(fd_, POLLOUT, wait)) return done;
     } while (done < count);

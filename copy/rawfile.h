@@ -63,7 +63,8 @@ public:
     // A read may transfer less than asked. On a pipe or device a read waits
     // until some data is there (a FIFO's until a writer has come, too), and a
     // write until all of it is taken, each asking `wait` between slices;
-    // without one, EAGAIN raises.
+    // without one, EAGAIN raises. A write past the file-size limit takes what
+    // fits and returns that count.
     std::int64_t readBlock(void* buf, std::int64_t count, TransferWait* wait = nullptr);
     std::int64_t writeBlock(const void* buf, std::int64_t count, TransferWait* wait = nullptr);
     std::int64_t size();

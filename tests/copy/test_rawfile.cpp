@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include "core/errors.h"
 #include "copy/rawfile.h"
 #include "support.h"
+#include "tests/common/filesizelimit.h"
 
 using namespace support;
 using Op = rawfault::Op;
@@ -53,6 +55,8 @@ private slots:
     void blockCountsOutsideTheChunkRaise();
     void streamsTakeOnlyPositionZero();
     void pipeTransfersWaitInSlices();
+    void writeStopsAtTheFileSizeLimit_data();
+    void writeStopsAtTheFileSizeLimit();
 
 private:
     QString path(const QString& name) const { return dir_->filePath(name); }
@@ -562,6 +566,37 @@ void TestRawFile::pipeTransfersWaitInSlices()
     RawFile plain;
     QCOMPARE(openFile(plain, path("regular")), 0);
     QVERIFY(plain.isRegular());
+}
+
+void TestRawFile::writeStopsAtTheFileSizeLimit_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("on a chunk boundary") << qint64(2 * kChunkSize);
+    QTest::newRow("inside a chunk") << qint64(2 * kChunkSize + 904);
+    QTest::newRow("before the first byte") << qint64(0);
+}
+
+// Past the limit (`ulimit -f`) a write takes what fits, as a full disk's
+// does, so the copy ends as a partial success.
+void TestRawFile::writeStopsAtTheFileSizeLimit()
+{
+    QFETCH(qint64, limit);
+    // As the program's start-up has it: the write fails instead of the process.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const QByteArray data = pattern(3 * kChunkSize);
+    qint64 written = 0;
+    {
+        RawFile f;
+        QCOMPARE(openFile(f, path("dst"), true), 0);
+        testfiles::FileSizeLimit cap{rlim_t(limit)};
+        QVERIFY(cap.active());
+        for (qint64 put = kChunkSize; put == kChunkSize && written < data.size(); written += put)
+            put = f.writeBlock(data.constData() + written, kChunkSize);
+        f.close();
+    }
+    std::signal(SIGXFSZ, previous);
+    QCOMPARE(written, limit);
+    QCOMPARE(readFile(path("dst")), data.left(limit));
 }
 
 QTEST_GUILESS_MAIN(TestRawFile)

@@ -1,7 +1,8 @@
 // The main window with names and files that are not plain files: a name
 // holding a NUL, a pipe whose reader leaves, a pipe whose writer comes late
-// or never, a pipe or terminal that never moves, an endless device. Nothing
-// may freeze, kill the program or reach a file other than the one named.
+// or never, a pipe or terminal that never moves, an endless device, a
+// file-size limit. Nothing may freeze, kill the program or reach a file other
+// than the one named.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 
 #include <csignal>
 
+#include "tests/common/filesizelimit.h"
 #include "tests/copy/support.h"
 #include "ui/startup.h"
 #include "ui/unit2.h"
@@ -43,15 +45,17 @@ private slots:
     void stalledTransfer_data();
     void stalledTransfer();
     void closeEndsEndlessDeviceCopy();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
 };
 
 void TestDevices::initTestCase()
 {
-    // The program's own start-up: among others, SIGPIPE is ignored.
+    // The program's own start-up: among others, a pipe without reader and a
+    // file-size limit fail the write instead of ending the program.
     setUpApplication();
-    struct sigaction current {};
-    QCOMPARE(sigaction(SIGPIPE, nullptr, &current), 0);
-    QVERIFY(current.sa_handler == SIG_IGN);
+    QVERIFY(testfiles::signalIgnored(SIGPIPE));
+    QVERIFY(testfiles::signalIgnored(SIGXFSZ));
 }
 
 void TestDevices::nulInNames_data()
@@ -240,6 +244,38 @@ void TestDevices::closeEndsEndlessDeviceCopy()
     QCOMPARE(w.platform.log.mid(0, 3), QStringList({"sbtOKClick", "sbtCancelClick", "FormClose"}));
     QVERIFY2(w.platform.log[3].startsWith("report Partial success. | "), qPrintable(w.platform.log[3]));
     QCOMPARE(w.platform.log[4], QString("quit"));
+}
+
+void TestDevices::fileSizeLimit_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("on a chunk boundary") << qint64(4096);
+    QTest::newRow("inside a chunk") << qint64(5000);
+}
+
+// Under `ulimit -f` the copy of 10000 bytes ends as a partial success with
+// what fitted, and the program lives on to save the names.
+void TestDevices::fileSizeLimit()
+{
+    QFETCH(qint64, limit);
+    Files files;
+    QVERIFY(files.make(10000));
+    Window w;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "0", "10000");
+    // Else the limit would end this test program too.
+    QVERIFY2(testfiles::signalIgnored(SIGXFSZ), "the start-up leaves SIGXFSZ to end the program");
+    testfiles::FileSizeLimit cap{rlim_t(limit)};
+    QVERIFY(cap.active());
+
+    w.platform.log.clear();
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QCOMPARE(w.platform.log,
+             QStringList({"sbtOKClick", QString("report Partial success. | %1 bytes have been written.").arg(limit)}));
+    QCOMPARE(readFile(files.destination), files.bytes.left(limit));
+    w.form.close();
+    QCOMPARE(w.platform.log.mid(2), QStringList({"FormClose", "quit"}));
+    QVERIFY(readFile(w.own.ini).contains("ToName=" + files.destination.toUtf8()));
 }
 
 QTEST_MAIN(TestDevices)
