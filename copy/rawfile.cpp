@@ -38,10 +38,12 @@ inline bool admitted(rawfault::Op op) noexcept
 // The system takes a name up to its first NUL, which would be another file.
 bool namesAFile(const std::string& name) noexcept { return !name.empty() && name.find('\0') == std::string::npos; }
 
-// Opened non-blocking so that a FIFO or device without a peer fails or reads
-// as empty instead of hanging the window. A regular file blocks again once
-// open; a pipe or device stays non-blocking and its transfers wait in slices.
-int openNonBlocking(const std::string& name, int flags, rawfault::Op op, bool& regular) noexcept
+// Opened non-blocking so that a FIFO or device without a peer cannot hang the
+// window: a FIFO to write without a reader fails (ENXIO), one to read without
+// a writer opens at once and its reads wait for one. A regular file blocks
+// again once open; a pipe or device stays non-blocking and its transfers wait
+// in slices.
+int openNonBlocking(const std::string& name, int flags, rawfault::Op op, mode_t& mode) noexcept
 {
     if (!namesAFile(name)) {
         errno = name.empty() ? ENOENT : EINVAL;  // an empty name is no file, as the system has it
@@ -66,7 +68,7 @@ int openNonBlocking(const std::string& name, int flags, rawfault::Op op, bool& r
         errno = err;
         return -1;
     }
-    regular = S_ISREG(st.st_mode);
+    mode = st.st_mode;
     return fd;
 }
 
@@ -77,6 +79,24 @@ void checkBlockCount(std::int64_t count)
 }
 
 bool wouldBlock(int err) noexcept { return err == EAGAIN || err == EWOULDBLOCK; }
+
+// A FIFO reads 0 both when its writers have left and while none has come
+// yet. The system tells them apart: it reports a hang-up only once a writer
+// has come and gone since the FIFO was opened.
+enum class FifoState { HasData, WritersLeft, NoWriterYet };
+
+FifoState fifoState(int fd) noexcept
+{
+    pollfd p{fd, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&p, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    if (ready < 0) return FifoState::WritersLeft;       // cannot tell: taken as the end, as a read said
+    if (p.revents & POLLIN) return FifoState::HasData;  // a writer came and wrote meanwhile
+    if (p.revents & (POLLHUP | POLLERR)) return FifoState::WritersLeft;
+    return FifoState::NoWriterYet;
+}
 
 // One slice of waiting for the descriptor, then the caller's say.
 bool waitSlice(int fd, short events, RawFile::TransferWait* wait)
@@ -107,19 +127,26 @@ void RawFile::bind(std::string name)
 
 int RawFile::openExisting()
 {
-    closeQuietly();
     // Read only: the source is never written, so a read-only file can be copied.
-    fd_ = openNonBlocking(name_, O_RDONLY, rawfault::Op::OpenExisting, regular_);
-    return fd_ < 0 ? errno : 0;
+    return open(O_RDONLY, rawfault::Op::OpenExisting);
 }
 
 int RawFile::create()
 {
-    closeQuietly();
     // Write only: with read access too, a FIFO would open with ourselves as
     // its reader and the first write past its buffer would hang.
-    fd_ = openNonBlocking(name_, O_WRONLY | O_CREAT | O_TRUNC, rawfault::Op::Create, regular_);
-    return fd_ < 0 ? errno : 0;
+    return open(O_WRONLY | O_CREAT | O_TRUNC, rawfault::Op::Create);
+}
+
+int RawFile::open(int flags, rawfault::Op op)
+{
+    closeQuietly();
+    mode_t mode = 0;
+    fd_ = openNonBlocking(name_, flags, op, mode);
+    if (fd_ < 0) return errno;
+    regular_ = S_ISREG(mode);
+    fifo_ = S_ISFIFO(mode);
+    return 0;
 }
 
 void RawFile::position(std::int64_t offset)
@@ -137,7 +164,14 @@ std::int64_t RawFile::readBlock(void* buf, std::int64_t count, TransferWait* wai
         std::int64_t asked = count;
         if (admitted(rawfault::Op::Read, asked)) {
             const ssize_t got = ::read(fd_, buf, static_cast<size_t>(asked));
-            if (got >= 0) return got;
+            if (got > 0 || (got == 0 && (!fifo_ || asked == 0))) return got;
+            if (got == 0) {
+                // As a blocking read would, a FIFO without a writer yet waits for one.
+                const FifoState state = fifoState(fd_);
+                if (state == FifoState::HasData) continue;
+                if (state == FifoState::WritersLeft) return 0;
+                errno = EAGAIN;
+            }
         }
         if (errno == EINTR) continue;
         if (!wouldBlock(errno) || wait == nullptr) raise();
@@ -163,6 +197,8 @@ std::int64_t RawFile::writeBlock(const void* buf, std::int64_t count, TransferWa
             }
         }
         if (errno == EINTR) continue;
+        // Past the file-size limit: the write took what fitted, as on a short write.
+        if (errno == EFBIG) return done;
         if (!wouldBlock(errno) || wait == nullptr) raise();
         if (!waitSlice(fd_, POLLOUT, wait)) return done;
     } while (done < count);

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace rawfault {
+enum class Op;
+}
+
 // The most the program moves in one read or write: the copy's chunk.
 inline constexpr std::int64_t kChunkSize = 2048;
 
@@ -40,9 +44,10 @@ public:
     const std::string& name() const noexcept { return name_; }
 
     // Opens an existing file for reading. A folder is refused (EISDIR);
-    // a FIFO or device without a peer fails instead of blocking.
+    // a FIFO with no writer yet opens at once, and its reads wait for one.
     [[nodiscard]] int openExisting();
-    // Creates the file for writing, or empties it when it exists.
+    // Creates the file for writing, or empties it when it exists. A FIFO
+    // without a reader fails (ENXIO) instead of blocking.
     [[nodiscard]] int create();
 
     bool isOpen() const noexcept { return fd_ >= 0; }
@@ -56,8 +61,10 @@ public:
     void position(std::int64_t offset);
     // Counts from 0 to kChunkSize; anything else raises EInOutError(EINVAL).
     // A read may transfer less than asked. On a pipe or device a read waits
-    // until some data is there, and a write until all of it is taken, each
-    // asking `wait` between slices; without one, EAGAIN raises.
+    // until some data is there (a FIFO's until a writer has come, too), and a
+    // write until all of it is taken, each asking `wait` between slices;
+    // without one, EAGAIN raises. A write past the file-size limit takes what
+    // fits and returns that count.
     std::int64_t readBlock(void* buf, std::int64_t count, TransferWait* wait = nullptr);
     std::int64_t writeBlock(const void* buf, std::int64_t count, TransferWait* wait = nullptr);
     std::int64_t size();
@@ -76,9 +83,12 @@ public:
     static bool identityOf(const std::string& name, Identity& out) noexcept;
 
 private:
+    int open(int flags, rawfault::Op op);
+
     std::string name_;
     int fd_ = -1;
     bool regular_ = true;
+    bool fifo_ = false;
 };
 
 // Test seam: lets a test fail or shorten any single system call of the layer.

@@ -12,8 +12,11 @@
 void setUpApplication()
 {
     // A pipe whose reader has gone fails the write with EPIPE, which the copy
-    // reports, instead of ending the program on the spot.
+    // reports; a file-size limit (`ulimit -f`) fails it with EFBIG, which ends
+    // the copy as a partial success and a save as "Unable to write to".
+    // Neither ends the program on the spot.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     // The application name, not the display name: Qt appends a display name
     // to every window title, and the reports' titles must stay exact.
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));

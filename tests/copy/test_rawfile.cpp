@@ -1,12 +1,15 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/errors.h"
 #include "copy/rawfile.h"
 #include "support.h"
+#include "tests/common/filesizelimit.h"
 
 using namespace support;
 using Op = rawfault::Op;
@@ -36,7 +39,9 @@ private slots:
     void negativePositionRaises();
     void readAndWriteTransferCounts();
     void sizeIsSixtyFourBit();
-    void fifoWithoutPeerDoesNotBlock();
+    void fifoWithoutWriterOpensAtOnce();
+    void fifoReadWaitsForAWriter_data();
+    void fifoReadWaitsForAWriter();
     void longNameUsedWhole();
     void messageForCode_data();
     void messageForCode();
@@ -50,6 +55,8 @@ private slots:
     void blockCountsOutsideTheChunkRaise();
     void streamsTakeOnlyPositionZero();
     void pipeTransfersWaitInSlices();
+    void writeStopsAtTheFileSizeLimit_data();
+    void writeStopsAtTheFileSizeLimit();
 
 private:
     QString path(const QString& name) const { return dir_->filePath(name); }
@@ -219,15 +226,116 @@ void TestRawFile::sizeIsSixtyFourBit()
     QCOMPARE(f.size(), 3221225472LL);
 }
 
-void TestRawFile::fifoWithoutPeerDoesNotBlock()
+void TestRawFile::fifoWithoutWriterOpensAtOnce()
 {
     QCOMPARE(mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
     RawFile f;
     f.bind(path("fifo").toStdString());
     QCOMPARE(f.openExisting(), 0);
-    char buf[16];
-    QCOMPARE(f.readBlock(buf, 16), 0);  // no writer: end of data at once
     QCOMPARE(f.size(), 0);
+    // No writer yet is no end of data: a read would have to wait, and without
+    // a wait that is an error, never a hang.
+    char buf[16];
+    try {
+        f.readBlock(buf, 16);
+        QFAIL("no error");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.code(), EAGAIN);
+    }
+}
+
+namespace {
+// The writers of a FIFO, played one slice of the reader's wait at a time.
+// A script lists the slices, split by "|"; in each, steps split by blanks:
+// "A+" connects writer A, "A:text" makes it write the text, "A-" makes it
+// leave. Once the script has run out, the third slice gives up, as a close
+// of the window does.
+class FifoWriters : public RawFile::TransferWait {
+public:
+    FifoWriters(const QString& fifo, const QString& script)
+        : fifo_(fifo.toLocal8Bit()), slices_(script.isEmpty() ? QStringList() : script.split('|'))
+    {
+    }
+    ~FifoWriters()
+    {
+        for (const auto& [name, fd] : writers_) ::close(fd);
+    }
+    bool keepWaiting() override
+    {
+        const qsizetype slice = slices++;
+        if (slice < slices_.size()) {
+            for (const QString& step : slices_[slice].split(' ', Qt::SkipEmptyParts)) play(step);
+            return true;
+        }
+        gaveUp = slice + 1 - slices_.size() >= 3;
+        return !gaveUp;
+    }
+    int slices = 0;
+    bool gaveUp = false;
+    QStringList failedSteps;
+
+private:
+    void play(const QString& step)
+    {
+        const QChar name = step[0];
+        bool done = false;
+        if (step.mid(1) == "+") {
+            // The reader is there, so a writer connects at once.
+            const int fd = ::open(fifo_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            done = fd >= 0 && writers_.emplace(name, fd).second;
+        } else if (step.mid(1) == "-" && writers_.count(name)) {
+            done = ::close(writers_[name]) == 0;
+            writers_.erase(name);
+        } else if (step[1] == ':' && writers_.count(name)) {
+            const QByteArray text = step.mid(2).toUtf8();
+            done = ::write(writers_[name], text.constData(), size_t(text.size())) == text.size();
+        }
+        if (!done) failedSteps << step;
+    }
+
+    QByteArray fifo_;
+    QStringList slices_;
+    std::map<QChar, int> writers_;
+};
+}  // namespace
+
+void TestRawFile::fifoReadWaitsForAWriter_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("slices");   // waited for
+    QTest::addColumn<bool>("gaveUp");  // else the FIFO ended
+    // clang-format off
+    QTest::newRow("writer never comes") << "" << QByteArray() << 3 << true;
+    QTest::newRow("writer comes later, writes and leaves") << "||A+|A:hello|A-" << QByteArray("hello") << 5 << false;
+    QTest::newRow("writer comes and goes without writing") << "|A+|A-" << QByteArray() << 3 << false;
+    QTest::newRow("writer comes, writes and leaves in one go") << "|A+ A:hello A-" << QByteArray("hello") << 2 << false;
+    QTest::newRow("writer comes and never writes") << "|A+" << QByteArray() << 5 << true;
+    QTest::newRow("writer writes, stays silent") << "|A+ A:hello" << QByteArray("hello") << 5 << true;
+    QTest::newRow("writers in turn, each there before the last leaves") << "|A+ A:he|B+ A-|B:ll C+|B- C:o|C-" << QByteArray("hello") << 6 << false;
+    QTest::newRow("writers in turn, the next after the first left") << "|A+ A:hel A-|B+ B:lo B-" << QByteArray("hel") << 2 << false;
+    // clang-format on
+}
+
+// A FIFO reads as ended only once a writer has come and gone: until one
+// comes, its read waits in slices, as a reader of a pipe waits for its writer.
+void TestRawFile::fifoReadWaitsForAWriter()
+{
+    QFETCH(QString, script);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, slices);
+    QFETCH(bool, gaveUp);
+    QCOMPARE(mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
+    RawFile f;
+    QCOMPARE(openFile(f, path("fifo")), 0);
+    FifoWriters writers(path("fifo"), script);
+    QByteArray got;
+    char buf[kChunkSize];
+    while (const qint64 n = f.readBlock(buf, sizeof buf, &writers)) got.append(buf, n);
+    QVERIFY2(writers.failedSteps.isEmpty(), qPrintable(writers.failedSteps.join(' ')));
+    QCOMPARE(got, expected);
+    QCOMPARE(writers.slices, slices);
+    QCOMPARE(writers.gaveUp, gaveUp);
 }
 
 void TestRawFile::longNameUsedWhole()
@@ -458,6 +566,37 @@ void TestRawFile::pipeTransfersWaitInSlices()
     RawFile plain;
     QCOMPARE(openFile(plain, path("regular")), 0);
     QVERIFY(plain.isRegular());
+}
+
+void TestRawFile::writeStopsAtTheFileSizeLimit_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("on a chunk boundary") << qint64(2 * kChunkSize);
+    QTest::newRow("inside a chunk") << qint64(2 * kChunkSize + 904);
+    QTest::newRow("before the first byte") << qint64(0);
+}
+
+// Past the limit (`ulimit -f`) a write takes what fits, as a full disk's
+// does, so the copy ends as a partial success.
+void TestRawFile::writeStopsAtTheFileSizeLimit()
+{
+    QFETCH(qint64, limit);
+    // As the program's start-up has it: the write fails instead of the process.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const QByteArray data = pattern(3 * kChunkSize);
+    qint64 written = 0;
+    {
+        RawFile f;
+        QCOMPARE(openFile(f, path("dst"), true), 0);
+        testfiles::FileSizeLimit cap{rlim_t(limit)};
+        QVERIFY(cap.active());
+        for (qint64 put = kChunkSize; put == kChunkSize && written < data.size(); written += put)
+            put = f.writeBlock(data.constData() + written, kChunkSize);
+        f.close();
+    }
+    std::signal(SIGXFSZ, previous);
+    QCOMPARE(written, limit);
+    QCOMPARE(readFile(path("dst")), data.left(limit));
 }
 
 QTEST_GUILESS_MAIN(TestRawFile)

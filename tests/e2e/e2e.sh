@@ -67,11 +67,29 @@ start_program() {
 # Clicks OK and waits for the "Succeeded." report; dismisses it once $1 has checked the copy.
 copy_and_check() {
     click_client 296 196   # OK
+    outcome_and_check Succeeded "$1"
+}
+
+# Waits for the copy's report titled $1 (without its "."); dismisses it once $2 has checked the copy.
+outcome_and_check() {
     local box
-    box=$(window_named '^Succeeded\.$')
-    eval "$1"
+    box=$(window_named "^$1\\.\$")
+    eval "$2"
     xdotool windowfocus --sync "$box" key Return
-    window_gone '^Succeeded\.$'
+    window_gone "^$1\\.\$"
+}
+
+# Waits for the error report, a second window titled "Byte Snip"; prints its id.
+# $1 says what caused it.
+error_report() {
+    local deadline=$((SECONDS + 20)) report=
+    while [ -z "$report" ]; do
+        report=$(xdotool search --onlyvisible --name '^Byte Snip$' 2>/dev/null | grep -vx "$main" | head -n 1 || true)
+        kill -0 "$pid" 2>/dev/null || fail "the program died when $1"
+        [ "$SECONDS" -lt "$deadline" ] || fail "no error report when $1"
+        sleep 0.05
+    done
+    echo "$report"
 }
 
 # Types the four fields, from the source field (which has the focus at start).
@@ -166,16 +184,47 @@ helpers+=($!)
 start_program
 fill_fields /dev/zero "$work/leaving" 0 100000000
 click_client 296 196   # OK
-deadline=$((SECONDS + 20))
-report=
-while [ -z "$report" ]; do
-    report=$(xdotool search --onlyvisible --name '^Byte Snip$' 2>/dev/null | grep -vx "$main" | head -n 1 || true)
-    kill -0 "$pid" 2>/dev/null || fail "the program died when the pipe's reader left"
-    [ "$SECONDS" -lt "$deadline" ] || fail "no error report when the pipe's reader left"
-    sleep 0.05
-done
+report=$(error_report "the pipe's reader left")
 xdotool windowfocus --sync "$report" key Return
 cancel_and_wait
 grep -qxF "ToName=$work/leaving" "$ini" || fail "the names were not saved after the pipe failed"
+
+# A FIFO source that nobody writes to yet: the copy waits for a writer, as
+# any reader of a pipe does, and then copies what it writes.
+mkfifo "$work/later"
+start_program
+fill_fields "$work/later" "$work/from-fifo" 0 5
+click_client 296 196   # OK
+sleep 1
+[ -z "$(xdotool search --onlyvisible --name '\.$' 2>/dev/null || true)" ] \
+    || fail "the copy from a FIFO ended before its writer came"
+timeout 10 sh -c 'printf hello >"$1"' sh "$work/later" || fail "the FIFO's writer found no reader"
+outcome_and_check Succeeded '[ "$(cat "$work/from-fifo")" = hello ] || fail "the destination does not hold what the FIFO'"'"'s writer wrote"'
+cancel_and_wait
+
+# A file-size limit (ulimit -f 4: 4096 bytes) that falls on a chunk boundary
+# ends the copy as a partial success with what fitted; a settings file
+# larger than the limit cannot be saved, which the close reports, leaving no
+# temporary file. The program lives on and saves once the file is small again.
+head -c 10000 /dev/urandom >"$work/ten-k.bin"
+cp "$ini" "$work/small.ini"
+for i in $(seq 150); do echo "; comment $i, kept by every save, that makes the settings file larger"; done >>"$ini"
+cp "$ini" "$work/large.ini"
+soft=$(ulimit -S -f)
+ulimit -S -f 4
+start_program
+ulimit -S -f "$soft"
+fill_fields "$work/ten-k.bin" "$work/limited.bin" 0 10000
+click_client 296 196   # OK
+outcome_and_check 'Partial success' '[ "$(stat -c %s "$work/limited.bin")" = 4096 ] && cmp -s -n 4096 "$work/ten-k.bin" "$work/limited.bin" || fail "the destination does not hold the first 4096 bytes"'
+click_client 208 196   # Cancel
+report=$(error_report "the save met the file-size limit")
+cmp -s "$ini" "$work/large.ini" || fail "the settings file changed though the save failed"
+ls -A "$work" | grep -q 'saving' && fail "the failed save left a file behind: $(ls -A "$work")"
+xdotool windowfocus --sync "$report" key Return
+xdotool search --onlyvisible --name '^Byte Snip$' | grep -qx "$main" || fail "the window closed though the save failed"
+cp "$work/small.ini" "$ini"
+cancel_and_wait
+grep -qxF "ToName=$work/limited.bin" "$ini" || fail "the names were not saved once the settings file fitted"
 
 echo "PASS: copies through the window with the probed end, About window shown and closed, names kept from one run to the next, program closed; a stalled pipe keeps the window live and Cancel ends it; a pipe whose reader leaves is reported"

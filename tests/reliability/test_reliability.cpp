@@ -107,6 +107,7 @@ const Code kEINTR{EINTR, "I/O error 4"};
 const Code kEACCES{EACCES, "File access denied"};
 const Code kEMFILE{EMFILE, "Too many open files"};
 const Code kEINVAL{EINVAL, "I/O error 22"};
+const Code kEFBIG{EFBIG, "I/O error 27"};
 
 QList<Code> codesFor(Op op)
 {
@@ -115,7 +116,7 @@ QList<Code> codesFor(Op op)
     case Op::Create: return {kENOSPC, kEIO, kEACCES, kEINTR};
     case Op::Position: return {kEBADF, kEINVAL};
     case Op::Read: return {kEIO, kEBADF, kEINTR};
-    case Op::Write: return {kENOSPC, kEIO, kEBADF, kEINTR};
+    case Op::Write: return {kENOSPC, kEIO, kEBADF, kEINTR, kEFBIG};
     case Op::Close: return {kEIO, kENOSPC, kEBADF, kEINTR};  // a close is never retried
     case Op::Size: break;
     }
@@ -139,6 +140,10 @@ const char* opName(Op op)
 // Calls that the layer repeats when interrupted; the copy then ends as if
 // nothing had happened.
 bool retried(Op op, int error) { return error == EINTR && op != Op::Close; }
+
+// A write past the file-size limit takes what fits, as a short write does:
+// nothing, when the limit falls just before it.
+bool fileTooLarge(Op op, int error) { return error == EFBIG && op == Op::Write; }
 
 // One fault: the nth call of a kind fails with a code, or moves at most `limit` bytes.
 struct Fault {
@@ -270,9 +275,10 @@ void TestReliability::faultSweep()
         // destination then holds (-1: never opened, so untouched).
         Outcome expected = cleanOutcome;
         qint64 kept = slice.size();
+        const qint64 limit = fileTooLarge(f.op, f.code.error) ? 0 : f.limit;
         if (f.code.error != 0 && retried(f.op, f.code.error)) {
             // as clean
-        } else if (f.code.error != 0) {
+        } else if (f.code.error != 0 && limit < 0) {
             switch (f.op) {
             case Op::OpenExisting:
                 expected = {{{"Could not open source file.", "Problem.", false}}, std::nullopt};
@@ -294,11 +300,11 @@ void TestReliability::faultSweep()
             case Op::Close:
             case Op::Size: expected = {{}, QString::fromLatin1(f.code.message)}; break;
             }
-        } else if (f.limit < chunk(f.nth)) {
+        } else if (limit < chunk(f.nth)) {
             // A short write ends the copy; a short read only ends it when
             // nothing came, else the next pass reads on.
-            if (f.op == Op::Write || f.limit == 0) {
-                kept = before(f.nth) + f.limit;
+            if (f.op == Op::Write || limit == 0) {
+                kept = before(f.nth) + limit;
                 expected = {{outcomeReport(kept, f.op == Op::Write)}, std::nullopt};
             }
         }

@@ -1,7 +1,8 @@
 // The main window with names and files that are not plain files: a name
-// holding a NUL, a pipe whose reader leaves, a pipe or terminal that never
-// moves, an endless device. Nothing may freeze, kill the program or reach a
-// file other than the one named.
+// holding a NUL, a pipe whose reader leaves, a pipe whose writer comes late
+// or never, a pipe or terminal that never moves, an endless device, a
+// file-size limit. Nothing may freeze, kill the program or reach a file other
+// than the one named.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 
 #include <csignal>
 
+#include "tests/common/filesizelimit.h"
 #include "tests/copy/support.h"
 #include "ui/startup.h"
 #include "ui/unit2.h"
@@ -20,7 +22,7 @@ namespace {
 
 const QString kNul = QString(QChar(0));
 
-enum class Stall { FifoNeverRead, SilentTerminal };
+enum class Stall { FifoNeverRead, FifoNeverWritten, SilentTerminal };
 
 // Where the name with a NUL goes, and what then runs: a copy, or the source field's probe.
 enum class OddName { Destination, Source, Probe };
@@ -38,18 +40,22 @@ private slots:
     void nulInNames_data();
     void nulInNames();
     void readerThatLeaves();
+    void writerThatComesLater_data();
+    void writerThatComesLater();
     void stalledTransfer_data();
     void stalledTransfer();
     void closeEndsEndlessDeviceCopy();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
 };
 
 void TestDevices::initTestCase()
 {
-    // The program's own start-up: among others, SIGPIPE is ignored.
+    // The program's own start-up: among others, a pipe without reader and a
+    // file-size limit fail the write instead of ending the program.
     setUpApplication();
-    struct sigaction current {};
-    QCOMPARE(sigaction(SIGPIPE, nullptr, &current), 0);
-    QVERIFY(current.sa_handler == SIG_IGN);
+    QVERIFY(testfiles::signalIgnored(SIGPIPE));
+    QVERIFY(testfiles::signalIgnored(SIGXFSZ));
 }
 
 void TestDevices::nulInNames_data()
@@ -118,10 +124,51 @@ void TestDevices::readerThatLeaves()
     QVERIFY(readFile(w.own.ini).contains("ToName=" + fifo.toUtf8()));
 }
 
+void TestDevices::writerThatComesLater_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("writes five bytes") << QByteArray("hello");
+    QTest::newRow("comes and goes without writing") << QByteArray();
+}
+
+// A FIFO source that nobody writes to yet: the copy waits for its writer, as
+// any reader of a pipe does, and copies what it writes until it leaves.
+void TestDevices::writerThatComesLater()
+{
+    QFETCH(QByteArray, written);
+    Files files;
+    const QString fifo = files.dir.filePath("fifo");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Window w;
+    QVERIFY(w.open());
+    w.fill(fifo, files.destination, "0", "5");
+
+    QStringList logWhenWriterCame;
+    bool wrote = false;
+    QTimer::singleShot(300, &w.form, [&] {
+        logWhenWriterCame = w.platform.log;
+        // The copy holds the FIFO open for reading, so a writer connects at once.
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        wrote = fd >= 0 && ::write(fd, written.constData(), size_t(written.size())) == written.size();
+        if (fd >= 0) ::close(fd);
+    });
+    w.platform.log.clear();
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+
+    QCOMPARE(
+        w.platform.log,
+        QStringList({"sbtOKClick", QString("report Succeeded. | %1 bytes have been written.").arg(written.size())}));
+    QCOMPARE(readFile(files.destination), written);
+    // The copy was still waiting when the writer came.
+    QCOMPARE(logWhenWriterCame, QStringList({"sbtOKClick"}));
+    QVERIFY2(wrote, "the writer could not reach the copy");
+}
+
 void TestDevices::stalledTransfer_data()
 {
     QTest::addColumn<Stall>("stall");
     QTest::newRow("FIFO whose reader never reads") << Stall::FifoNeverRead;
+    QTest::newRow("FIFO nobody writes to") << Stall::FifoNeverWritten;
     QTest::newRow("terminal nobody types into") << Stall::SilentTerminal;
 }
 
@@ -134,13 +181,20 @@ void TestDevices::stalledTransfer()
     qint64 expected = 0;
     Window w;
     QVERIFY(w.open());
-    if (stall == Stall::FifoNeverRead) {
+    switch (stall) {
+    case Stall::FifoNeverRead:
         fifo = std::make_unique<support::StalledFifo>(files.dir.filePath("fifo"));
         w.fill("/dev/zero", files.dir.filePath("fifo"), "0", "9223372036854775807");
         expected = fifo->capacity();
-    } else {
+        break;
+    case Stall::FifoNeverWritten:
+        QCOMPARE(mkfifo(QFile::encodeName(files.dir.filePath("fifo")).constData(), 0600), 0);
+        w.fill(files.dir.filePath("fifo"), files.destination, "0", "5");
+        break;
+    case Stall::SilentTerminal:
         terminal = std::make_unique<support::SilentTerminal>();
         w.fill(terminal->device(), files.destination, "0", "9223372036854775807");
+        break;
     }
 
     // While the transfer waits: a repaint, then About opens (and is closed
@@ -190,6 +244,38 @@ void TestDevices::closeEndsEndlessDeviceCopy()
     QCOMPARE(w.platform.log.mid(0, 3), QStringList({"sbtOKClick", "sbtCancelClick", "FormClose"}));
     QVERIFY2(w.platform.log[3].startsWith("report Partial success. | "), qPrintable(w.platform.log[3]));
     QCOMPARE(w.platform.log[4], QString("quit"));
+}
+
+void TestDevices::fileSizeLimit_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("on a chunk boundary") << qint64(4096);
+    QTest::newRow("inside a chunk") << qint64(5000);
+}
+
+// Under `ulimit -f` the copy of 10000 bytes ends as a partial success with
+// what fitted, and the program lives on to save the names.
+void TestDevices::fileSizeLimit()
+{
+    QFETCH(qint64, limit);
+    Files files;
+    QVERIFY(files.make(10000));
+    Window w;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "0", "10000");
+    // Else the limit would end this test program too.
+    QVERIFY2(testfiles::signalIgnored(SIGXFSZ), "the start-up leaves SIGXFSZ to end the program");
+    testfiles::FileSizeLimit cap{rlim_t(limit)};
+    QVERIFY(cap.active());
+
+    w.platform.log.clear();
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QCOMPARE(w.platform.log,
+             QStringList({"sbtOKClick", QString("report Partial success. | %1 bytes have been written.").arg(limit)}));
+    QCOMPARE(readFile(files.destination), files.bytes.left(limit));
+    w.form.close();
+    QCOMPARE(w.platform.log.mid(2), QStringList({"FormClose", "quit"}));
+    QVERIFY(readFile(w.own.ini).contains("ToName=" + files.destination.toUtf8()));
 }
 
 QTEST_MAIN(TestDevices)

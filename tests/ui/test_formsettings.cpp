@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/common/filesizelimit.h"
 #include "tests/copy/support.h"
 #include "ui/startup.h"
 #include "windowfixture.h"
@@ -75,6 +76,7 @@ private slots:
     void unwritableFolderKeepsTheWindowOpen();
     void installedProgramSavesPerUser();
     void settingsFileNotAFile();
+    void fileSizeLimitKeepsTheWindowOpen();
     void closeDespiteOddFiles_data();
     void closeDespiteOddFiles();
 
@@ -245,6 +247,35 @@ void TestFormSettings::settingsFileNotAFile()
     struct stat st;
     QCOMPARE(::lstat(QFile::encodeName(program.ini).constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
+}
+
+// Under `ulimit -f` a settings file larger than the limit cannot be saved:
+// the close reports it like any failed save, and no half-written new file
+// stays behind.
+void TestFormSettings::fileSizeLimitKeepsTheWindowOpen()
+{
+    TemporaryProgram program;
+    QByteArray old("[Setup]\nFromName=/old.bin\nToName=/old.out\n");
+    while (old.size() < 8192) old += "; a comment that the file keeps, and with it the file's size\n";
+    testfiles::writeFile(program.ini, old);
+    Window w(program.program);
+    QVERIFY(w.open());
+    w.fill("/new.bin", "/new.out", "0", "0");
+    // Else the limit would end this test program too.
+    QVERIFY2(testfiles::signalIgnored(SIGXFSZ), "the start-up leaves SIGXFSZ to end the program");
+    {
+        testfiles::FileSizeLimit cap(4096);
+        QVERIFY(cap.active());
+        const QString failed = "error Unable to write to " + program.ini + ".";
+        QCOMPARE(cancel(w), QStringList({"sbtCancelClick", "FormClose", failed}));
+        QVERIFY(w.form.isVisible());
+        QCOMPARE(readFile(program.ini), old);
+        QCOMPARE(QDir(program.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"bytesnip.ini"});
+    }
+    // Without the limit the next close saves and ends the program.
+    QCOMPARE(cancel(w), kClosed);
+    QCOMPARE(readNames(QFile::encodeName(program.ini)), (RememberedNames{"/new.bin", "/new.out"}));
 }
 
 namespace {
