@@ -24,21 +24,7 @@ if [ -z "${BYTESNIP_CMDLINE_SESSION:-}" ]; then
     exec env BYTESNIP_CMDLINE_SESSION=1 dbus-run-session -- "$script" "$program"
 fi
 
-work=$(mktemp -d)
-pid=
-xvfb=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/program.log" ] && tail -n 40 "$work/program.log" >&2
-    exit 1
-}
+begin_work
 
 # ---- no display ------------------------------------------------------------------
 
@@ -99,7 +85,7 @@ head -c 3000 /dev/urandom >"$work/files/$latin1"
 start_with() {
     printf '[Setup]\nFromName=%s\nToName=%s\n' "$work/old.bin" "$dest" >"$ini"
     (cd "$work/files" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/bin/bytesnip" "$@") \
-        >>"$work/program.log" 2>&1 &
+        >>"$work/out.log" 2>&1 &
     pid=$!
     main=$(wait_for_window '^Byte Snip$' "$pid")
 }
