@@ -9,6 +9,7 @@
 #include "copy/probe.h"
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "platform/filename.h"
 #include "platform/platform.h"
 #include "settings/rememberednames.h"
 #include "ui/eventpump.h"
@@ -27,7 +28,8 @@ class TForm1::CopyView final : public CopyHost {
 public:
     explicit CopyView(TForm1& form) : form_(form) {}
 
-    std::string fieldText(Field field) override { return line(field)->text().toStdString(); }
+    // The names' texts may hold bytes that are no UTF-8 (see fileNameText).
+    std::string fieldText(Field field) override { return fileNameBytes(line(field)->text()).toStdString(); }
     std::int64_t fieldNumber(Field field) override
     {
         // Straight from the field's own UTF-16: no UTF-8 copy on every pass. A
@@ -151,7 +153,7 @@ void TForm1::FormClose()
 void TForm1::eSrcFileExit()
 {
     const QString name = ui_->eSrcFile->text();
-    const ProbeResult found = probeSource(name.toStdString());
+    const ProbeResult found = probeSource(fileNameBytes(name).toStdString());
     if (found.code != 0) {
         // The whole text, also in the report: the name is never cut.
         platform_.messageReport("Error #" + QString::number(found.code) + " accessing " + name + ".",
@@ -210,7 +212,20 @@ void TForm1::focusMoved(QWidget* from, QWidget* to)
 {
     // Only a move to another control of this window leaves the source field;
     // another window taking the focus, or the program losing it, does not.
-    if (from == ui_->eSrcFile && to && to->window() == this) run("eSrcFileExit", [this] { eSrcFileExit(); });
+    if (from == ui_->eSrcFile && to && to->window() == this) srcFileLeft();
+}
+
+void TForm1::srcFileLeft()
+{
+    run("eSrcFileExit", [this] { eSrcFileExit(); });
+}
+
+void TForm1::startWithFile(const QString& name)
+{
+    ui_->eSrcFile->setText(name);
+    // Not before the event loop runs: the probe's report then comes up over
+    // the shown window, and a close during it ends the program as any close.
+    QMetaObject::invokeMethod(this, &TForm1::srcFileLeft, Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -35,6 +35,11 @@ public:
     void sbtCancelClick();
     void sbtAboutClick();
 
+    // A file handed over at start (the command line, the desktop's "Open
+    // with"): fills the source field, and once the event loop runs, the
+    // field is probed as when the focus leaves it.
+    void startWithFile(const QString& name);
+
     bool copying() const { return copy_.running(); }
 
 signals:
@@ -50,6 +55,7 @@ private:
     template <class F>
     bool run(const char* name, F&& handler);
     void focusMoved(QWidget* from, QWidget* to);
+    void srcFileLeft();
     void okClicked();
 
     std::unique_ptr<Ui::TForm1> ui_;  // the controls, built from unit1.ui

@@ -9,22 +9,7 @@ program=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
 require Xvfb xdotool
 
-work=$(mktemp -d)
-pid=
-xvfb=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/out.log" ] && tail -n 40 "$work/out.log" >&2
-    exit 1
-}
-
+begin_work
 start_xvfb "$work"
 
 # "café" in Latin-1: one byte that is no UTF-8.

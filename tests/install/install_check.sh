@@ -33,6 +33,8 @@ check_tree() {
     grep -qx 'Name=Bytesnip' "$entry" || fail "menu entry name"
     grep -qx 'Icon=bytesnip' "$entry" || fail "menu entry icon"
     grep -qx 'Type=Application' "$entry" || fail "menu entry type"
+    # "Open with" offers it for any file, and hands it the file's path.
+    grep -qx 'MimeType=application/octet-stream;' "$entry" || fail "menu entry file kinds"
 }
 
 # A prefix with a blank, a dollar and a percent sign, which the entry's
@@ -41,7 +43,7 @@ prefix="$work/a b\$c%d"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install into $prefix"; }
 check_tree "$prefix"
 exec_line=$(grep '^Exec=' "$prefix/share/applications/bytesnip.desktop")
-[ "$exec_line" = "Exec=\"$work/a b\\\\\$c%%d/bin/bytesnip\"" ] || fail "unexpected $exec_line"
+[ "$exec_line" = "Exec=\"$work/a b\\\\\$c%%d/bin/bytesnip\" %f" ] || fail "unexpected $exec_line"
 # The settings file goes beside the program.
 [ -w "$prefix/bin" ] || fail "the program's folder is not writable"
 
@@ -49,7 +51,7 @@ exec_line=$(grep '^Exec=' "$prefix/share/applications/bytesnip.desktop")
 DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/bytesnip-check >"$work/stage.log" \
     || { cat "$work/stage.log"; fail "staged install"; }
 check_tree "$work/stage/opt/bytesnip-check"
-grep -qx 'Exec="/opt/bytesnip-check/bin/bytesnip"' "$work/stage/opt/bytesnip-check/share/applications/bytesnip.desktop" \
+grep -qx 'Exec="/opt/bytesnip-check/bin/bytesnip" %f' "$work/stage/opt/bytesnip-check/share/applications/bytesnip.desktop" \
     || fail "a staged entry must name the final place"
 [ ! -e /opt/bytesnip-check ] || fail "a staged install wrote outside the stage"
 

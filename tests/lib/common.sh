@@ -1,5 +1,26 @@
 # Sourced by the tests that drive the real program from outside.
 
+# begin_work: a temporary folder $work for the test, removed when the test
+# ends, together with the program ($pid) and the X server ($xvfb) if they
+# still run. Also a `fail MESSAGE` that ends the test with the tail of the
+# program's output ($work/out.log).
+begin_work() {
+    work=$(mktemp -d)
+    pid=
+    xvfb=
+    trap end_work EXIT
+}
+end_work() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/out.log" ] && tail -n 40 "$work/out.log" >&2
+    exit 1
+}
+
 # require TOOL...: fails the test when a tool is missing (make test installs them).
 require() {
     local tool

@@ -75,7 +75,7 @@ entry="$root/usr/share/applications/bytesnip.desktop"
 # Stripped: no symbol table left, and no debugging sections.
 if readelf -S "$program" | grep -qE '\.symtab|\.debug_'; then fail "the program is not stripped"; fi
 desktop-file-validate "$entry" || fail "the menu entry does not validate"
-grep -qx 'Exec="/usr/bin/bytesnip"' "$entry" || fail "the menu entry does not start /usr/bin/bytesnip: $(grep ^Exec= "$entry")"
+grep -qx 'Exec="/usr/bin/bytesnip" %f' "$entry" || fail "the menu entry does not start /usr/bin/bytesnip: $(grep ^Exec= "$entry")"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not validate"
 grep -q '<launchable type="desktop-id">bytesnip.desktop</launchable>' "$root"/usr/share/metainfo/*.metainfo.xml \
     || fail "the metainfo does not name the menu entry"
@@ -136,4 +136,24 @@ store="$user_home/config/bytesnip/bytesnip.ini"
 grep -qxF "FromName=$source_name" "$store" || fail "the per-user settings file lacks the source name: $(cat "$store")"
 [ ! -e "$root/usr/bin/bytesnip.ini" ] || fail "an unprivileged run wrote beside the program"
 
-echo "PASS: package built, files as expected, entry and metainfo valid, lintian clean, window up, per-user settings store used"
+# Started as a file manager's "Open With" starts it: the entry's Exec with %f
+# replaced by a file's path (the extracted program standing in for
+# /usr/bin/bytesnip). The window opens with that file as source, which its
+# close saves.
+opened="$work/opened by a file manager.bin"
+head -c 1234 /dev/urandom >"$opened"
+exec_value=$(sed -n 's/^Exec=//p' "$entry")
+eval "set -- ${exec_value//%f/\"\$opened\"}"
+[ "$#" -eq 2 ] && [ "$1" = /usr/bin/bytesnip ] && [ "$2" = "$opened" ] || fail "Exec expands to: $*"
+shift
+env HOME="$work/root-home" XDG_CONFIG_HOME="$work/root-home/config" XDG_RUNTIME_DIR="$work/root-home/runtime" \
+    "$program" "$@" >>"$work/out.log" 2>&1 &
+pid=$!
+main=$(wait_for_window '^Byte Snip$' "$pid")
+xdotool windowfocus --sync "$main" key alt+F4
+wait_for_exit "$pid" Alt+F4
+pid=
+grep -qxF "FromName=$opened" "$root/usr/bin/bytesnip.ini" \
+    || fail "the program started from the entry did not show the file: $(cat "$root/usr/bin/bytesnip.ini")"
+
+echo "PASS: package built, files as expected, entry and metainfo valid, lintian clean, window up, per-user settings store used, opens a file as the entry starts it"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A file name is bytes and a field holds text; these two convert between them
+// so that every byte string comes back whole. Valid UTF-8 reads as usual;
+// each byte of a sequence that is not UTF-8 is held as one lone surrogate
+// U+DC80..U+DCFF, which turns back into that byte (Python's "surrogateescape").
+// Qt's own QFile::decodeName turns such bytes into U+FFFD for good, and the
+// file could then never be named again.
+QString fileNameText(const QByteArray& name);
+
+// Text from anywhere else comes out as UTF-8, as QString::toUtf8 gives it.
+QByteArray fileNameBytes(const QString& text);

@@ -1,0 +1,118 @@
+#include "ui/commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include <unistd.h>
+
+#include "bytesnip_version.h"
+#include "platform/filename.h"
+
+namespace {
+
+constexpr char kCommand[] = "bytesnip";
+// Unknown options and too many files, as usage errors go.
+constexpr int kUsageError = 2;
+
+QByteArray currentFolder()
+{
+    std::vector<char> buffer(4096);
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return QByteArray(buffer.data());
+}
+
+// A relative name joined to the current folder. Only steps that cannot change
+// which file is named are tidied away: "." and doubled slashes. A ".." stays,
+// since the folder before it may be a link to somewhere else; so does a
+// trailing "/" or "/.", which makes a plain file's name fail.
+QByteArray fromCurrentFolder(const QByteArray& name)
+{
+    if (name.isEmpty() || name.startsWith('/')) return name;
+    QByteArray path = currentFolder();
+    if (path.isEmpty()) return name;  // a folder that has gone: the name as given
+    const QList<QByteArray> steps = name.split('/');
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const bool last = i + 1 == steps.size();
+        if ((steps[i].isEmpty() || steps[i] == ".") && !last) continue;
+        if (!path.endsWith('/')) path += '/';
+        path += steps[i];
+    }
+    return path;
+}
+
+CommandLine endWith(int status, const QString& output, const QString& error)
+{
+    CommandLine command;
+    command.openWindow = false;
+    command.exitCode = status;
+    command.standardOutput = fileNameBytes(output);
+    command.standardError = fileNameBytes(error);
+    return command;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QList<QByteArray>& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Copies one piece of a file into a new file."));
+    // Not addHelpOption(): its --help-all lists Qt's own options, which this
+    // program does not take from the command line.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and exits."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("The file to copy from: it fills the source field, and the end field gets its size."),
+        QStringLiteral("[FILE]"));
+
+    QStringList texts;
+    for (const QByteArray& argument : arguments) texts << fileNameText(argument);
+    const bool parsed = parser.parse(texts);
+    // With no application object yet, Qt names the program so.
+    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), QLatin1String(kCommand));
+    const QString prefix = QLatin1String(kCommand) + QStringLiteral(": ");
+
+    if (!parsed) return endWith(kUsageError, {}, prefix + parser.errorText() + '\n' + usage);
+    if (parser.isSet(help)) return endWith(0, usage, {});
+    if (parser.isSet(version))
+        return endWith(0, QLatin1String(kCommand) + ' ' + QStringLiteral(BYTESNIP_VERSION) + '\n', {});
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return endWith(kUsageError, {}, prefix + QStringLiteral("Only one FILE may be given.\n") + usage);
+
+    CommandLine command;
+    if (!files.isEmpty()) command.file = fileNameText(fromCurrentFolder(fileNameBytes(files.front())));
+    return command;
+}
+
+namespace {
+
+bool print(std::FILE* stream, const QByteArray& text)
+{
+    if (!text.isEmpty() && std::fwrite(text.constData(), 1, text.size(), stream) != size_t(text.size())) return false;
+    return std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+int finishWithoutWindow(const CommandLine& command)
+{
+    const bool written = print(stdout, command.standardOutput);
+    print(stderr, command.standardError);
+    if (written) return command.exitCode;
+    // Help that went nowhere (a full disk, a closed output) is no success.
+    std::fprintf(stderr, "%s: cannot write to standard output\n", kCommand);
+    return 1;
+}
