@@ -31,6 +31,20 @@ bool sameName(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() && qstrnicmp(a.data(), a.size(), b.data(), b.size()) == 0;
 }
 
+// Where the line end at or after from begins (the file's size when there is none).
+qsizetype lineEndAt(QByteArrayView file, qsizetype from)
+{
+    while (from < file.size() && file[from] != '\n' && file[from] != '\r') ++from;
+    return from;
+}
+
+// The size of the line end that begins at pos: 2 for "\r\n", 1 for "\n" or a lone "\r", 0 at the end.
+qsizetype lineEndSize(QByteArrayView file, qsizetype pos)
+{
+    if (pos >= file.size()) return 0;
+    return file[pos] == '\r' && pos + 1 < file.size() && file[pos + 1] == '\n' ? 2 : 1;
+}
+
 // One line of the file: [begin, contentEnd) is its text, [contentEnd, end) its line end.
 struct Line {
     qsizetype begin, contentEnd, end;
@@ -44,6 +58,7 @@ struct KeyPlace {
     Line lastFilled{};                       // the section's last line that is not blank
 };
 
+// Lines end at "\r\n", "\n" or a lone "\r", as the profile functions read them.
 class Lines {
 public:
     explicit Lines(QByteArrayView file) : file_(file) {}
@@ -54,11 +69,8 @@ public:
         line.begin = pos_;
         // A byte-order mark is not part of the first line's text.
         if (pos_ == 0 && file_.startsWith("\xEF\xBB\xBF")) line.begin = 3;
-        const qsizetype nl = file_.indexOf('\n', pos_);
-        line.end = nl < 0 ? file_.size() : nl + 1;
-        qsizetype content = nl < 0 ? file_.size() : nl;
-        if (content > line.begin && file_[content - 1] == '\r') --content;
-        line.contentEnd = content;
+        line.contentEnd = lineEndAt(file_, line.begin);
+        line.end = line.contentEnd + lineEndSize(file_, line.contentEnd);
         pos_ = line.end;
         return true;
     }
@@ -108,10 +120,12 @@ KeyPlace find(QByteArrayView file, QByteArrayView section, QByteArrayView key)
     return place;
 }
 
+// The file's own line end: its first one, "\n" when it has none.
 QByteArrayView lineEndOf(QByteArrayView file)
 {
-    const qsizetype nl = file.indexOf('\n');
-    return nl > 0 && file[nl - 1] == '\r' ? QByteArrayView("\r\n") : QByteArrayView("\n");
+    const qsizetype at = lineEndAt(file, 0);
+    if (at == file.size()) return "\n";
+    return file.sliced(at, lineEndSize(file, at));
 }
 
 QByteArray unquoted(QByteArrayView raw)
@@ -141,17 +155,21 @@ QByteArray withValue(QByteArrayView file, QByteArrayView section, QByteArrayView
         out.append(file.first(place.valueBegin)).append(rawValue).append(file.sliced(place.valueEnd));
         return out;
     }
-    const QByteArray keyLine = key.toByteArray() + '=' + rawValue.toByteArray() + eol.toByteArray();
+    const QByteArray keyLine = key.toByteArray() + '=' + rawValue.toByteArray();
     if (place.sectionFound) {
         const Line& after = place.lastFilled;
+        const QByteArrayView rest = file.sliced(after.end);
         out.append(file.first(after.end));
         if (after.end == after.contentEnd) out.append(eol);  // the file's last line had no line end
-        out.append(keyLine).append(file.sliced(after.end));
+        out.append(keyLine);
+        // A lone CR before a blank "\n" line would make one CRLF of the two.
+        out.append(eol == "\r" && rest.startsWith('\n') ? QByteArrayView("\r\n") : eol);
+        out.append(rest);
         return out;
     }
     out.append(file);
-    if (!file.isEmpty() && !file.endsWith('\n')) out.append(eol);
-    out.append('[').append(section).append(']').append(eol).append(keyLine);
+    if (!file.isEmpty() && !file.endsWith('\n') && !file.endsWith('\r')) out.append(eol);
+    out.append('[').append(section).append(']').append(eol).append(keyLine).append(eol);
     return out;
 }
 

@@ -110,6 +110,8 @@ private slots:
 
     void fileAfterSave_data();
     void fileAfterSave();
+    void lineEnds_data();
+    void lineEnds();
     void largeFile();
     void kindsOfFile_data();
     void kindsOfFile();
@@ -458,12 +460,14 @@ void TestSettings::fileAfterSave_data()
         << QByteArray("[Setup]\nToName=/d\n");
 }
 
-void TestSettings::fileAfterSave()
+namespace {
+
+// A start reads `read` from a settings file holding content (null: none), and
+// its close saving `saved` leaves exactly `after`; the next close saving the
+// same names again changes nothing.
+void checkSave(const QByteArray& content, const RememberedNames& read, const RememberedNames& saved,
+               const QByteArray& after)
 {
-    QFETCH(QByteArray, content);
-    QFETCH(RememberedNames, read);
-    QFETCH(RememberedNames, saved);
-    QFETCH(QByteArray, after);
     Sandbox box;
     if (!content.isNull()) writeFile(box.ini, content);
 
@@ -471,6 +475,52 @@ void TestSettings::fileAfterSave()
     QCOMPARE(writeInNextRun(box.ini, saved, Privileges::Keep), std::nullopt);
     QCOMPARE(testfiles::readFile(box.ini), after);
     QCOMPARE(listing(box.prog), QStringList{"bytesnip.ini"});
+    QCOMPARE(writeInNextRun(box.ini, saved, Privileges::Keep), std::nullopt);
+    QCOMPARE(testfiles::readFile(box.ini), after);
+}
+
+}  // namespace
+
+void TestSettings::fileAfterSave()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(RememberedNames, read);
+    QFETCH(RememberedNames, saved);
+    QFETCH(QByteArray, after);
+    checkSave(content, read, saved, after);
+}
+
+void TestSettings::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<RememberedNames>("read");
+    QTest::addColumn<QByteArray>("after");  // once "/c" and "/d" are saved
+
+    // A lone CR ends a line as "\r\n" and "\n" do (old Mac editors, some
+    // generators, a CRLF file cut after its last CR); new lines take the
+    // file's first line end.
+    // clang-format off
+    QTest::newRow("lone CR") << QByteArray("[Setup]\rFromName=/mac/a\rToName=/mac/b\r") << RememberedNames{"/mac/a", "/mac/b"} << QByteArray("[Setup]\rFromName=/c\rToName=/d\r");
+    QTest::newRow("lone CR, key added") << QByteArray("[Setup]\rFromName=/a\r[Other]\rx=1\r") << RememberedNames{"/a", ""} << QByteArray("[Setup]\rFromName=/c\rToName=/d\r[Other]\rx=1\r");
+    QTest::newRow("lone CR, section added") << QByteArray("[Other]\rx=1") << RememberedNames{} << QByteArray("[Other]\rx=1\r[Setup]\rFromName=/c\rToName=/d\r");
+    QTest::newRow("lone CR, last line without line end") << QByteArray("[Setup]\rFromName=/a") << RememberedNames{"/a", ""} << QByteArray("[Setup]\rFromName=/c\rToName=/d\r");
+    QTest::newRow("lone CR, blank lines") << QByteArray("\r\r[Setup]\r\rFromName=/a\r\r") << RememberedNames{"/a", ""} << QByteArray("\r\r[Setup]\r\rFromName=/c\rToName=/d\r\r");
+    QTest::newRow("lone CR, byte-order mark") << QByteArray("\xEF\xBB\xBF[Setup]\rFromName=/a\rToName=/b\r") << RememberedNames{"/a", "/b"} << QByteArray("\xEF\xBB\xBF[Setup]\rFromName=/c\rToName=/d\r");
+    QTest::newRow("CRLF cut after its last CR") << QByteArray("[Setup]\r\nFromName=/a\r\nToName=/b\r") << RememberedNames{"/a", "/b"} << QByteArray("[Setup]\r\nFromName=/c\r\nToName=/d\r");
+    QTest::newRow("CRLF cut, key added") << QByteArray("[Setup]\r\nFromName=/a\r") << RememberedNames{"/a", ""} << QByteArray("[Setup]\r\nFromName=/c\rToName=/d\r\n");
+    QTest::newRow("CRLF cut, section added") << QByteArray("[Other]\r\nx=1\r") << RememberedNames{} << QByteArray("[Other]\r\nx=1\r[Setup]\r\nFromName=/c\r\nToName=/d\r\n");
+    QTest::newRow("LF, last line ends in CR") << QByteArray("[Setup]\nFromName=/a\nToName=/b\r") << RememberedNames{"/a", "/b"} << QByteArray("[Setup]\nFromName=/c\nToName=/d\r");
+    QTest::newRow("mixed line ends") << QByteArray("[Setup]\nFromName=/a\r\nToName=/b\rx=1\n") << RememberedNames{"/a", "/b"} << QByteArray("[Setup]\nFromName=/c\r\nToName=/d\rx=1\n");
+    QTest::newRow("lone CR, then a blank LF line") << QByteArray("[Setup]\rFromName=/a\r\n\n[Other]\r") << RememberedNames{"/a", ""} << QByteArray("[Setup]\rFromName=/c\r\nToName=/d\r\n\n[Other]\r");
+    // clang-format on
+}
+
+void TestSettings::lineEnds()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(RememberedNames, read);
+    QFETCH(QByteArray, after);
+    checkSave(content, read, {"/c", "/d"}, after);
 }
 
 // Times are printed, not checked.
