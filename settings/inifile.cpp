@@ -328,10 +328,24 @@ bool mayReplace(const QByteArray& path)
     return folderWritable(folderOf(target));
 }
 
-bool replace(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit)
+namespace {
+
+enum class Outcome { Replaced, TargetChanged, Refused };
+
+// The same file with the same content as far as a look can tell: a rename
+// over it gives another inode, a write in place another size or time.
+bool unchanged(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// One try of replace(): TargetChanged when another writer changed the target
+// between the read and the rename; nothing is replaced then.
+Outcome replaceOnce(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit)
 {
     QByteArray target;
-    if (path.isEmpty() || !resolveLinks(path, target)) return false;
+    if (!resolveLinks(path, target)) return Outcome::Refused;
     const QByteArray folder = folderOf(target);
     const QByteArray name = nameOf(target);
 
@@ -341,16 +355,16 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
     if (existed) {
         // Only a regular file is replaced, and only one this user may write:
         // a read-only settings file is kept as it is.
-        if (!S_ISREG(before.st_mode) || !writable(target)) return false;
+        if (!S_ISREG(before.st_mode) || !writable(target)) return Outcome::Refused;
         const int fd = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | kOpenFlags);
-        if (fd < 0) return false;
+        if (fd < 0) return errno == ENOENT || errno == ELOOP ? Outcome::TargetChanged : Outcome::Refused;
         struct stat opened;
-        const bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == before.st_dev &&
-                        opened.st_ino == before.st_ino && readAll(fd, opened.st_size, old);
+        const bool ok = ::fstat(fd, &opened) == 0 && readAll(fd, opened.st_size, old);
         ::close(fd);
-        if (!ok) return false;
+        if (!ok) return Outcome::Refused;
+        if (!unchanged(opened, before)) return Outcome::TargetChanged;
     } else if (errno != ENOENT) {
-        return false;
+        return Outcome::Refused;
     }
 
     const QByteArray content = edit(old);
@@ -358,7 +372,7 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
     removeLeftovers(folder, name);
     QByteArray tempPath;
     const int fd = createTemp(folder, name, tempPath);
-    if (fd < 0) return false;
+    if (fd < 0) return Outcome::Refused;
     bool ok = writeAll(fd, content);
     if (ok && existed) {
         // The new file takes the old one's permissions (and, for root, its owner).
@@ -368,25 +382,46 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
 
-    // Nothing else may have taken the target's place meanwhile.
-    struct stat now;
+    // The new file replaces only what was read.
+    Outcome outcome = ok ? Outcome::Replaced : Outcome::Refused;
     if (ok) {
-        if (existed)
-            ok = ::lstat(target.constData(), &now) == 0 && now.st_dev == before.st_dev && now.st_ino == before.st_ino;
-        else
-            ok = ::lstat(target.constData(), &now) != 0 && errno == ENOENT;
+        struct stat now;
+        const bool exists = ::lstat(target.constData(), &now) == 0;
+        if (!exists && errno != ENOENT)
+            outcome = Outcome::Refused;
+        else if (exists != existed || (exists && !unchanged(now, before)))
+            outcome = Outcome::TargetChanged;
     }
-    ok = ok && ::rename(tempPath.constData(), target.constData()) == 0;
-    if (!ok) {
+    if (outcome == Outcome::Replaced && ::rename(tempPath.constData(), target.constData()) != 0)
+        outcome = Outcome::Refused;
+    if (outcome != Outcome::Replaced) {
         ::unlink(tempPath.constData());
-        return false;
+        return outcome;
     }
     const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         (void)::fsync(dirFd);
         ::close(dirFd);
     }
-    return true;
+    return Outcome::Replaced;
+}
+
+}  // namespace
+
+bool replace(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit)
+{
+    if (path.isEmpty()) return false;
+    // Another copy of the program closing at the same moment renames its own
+    // new file into place: this save is then made again on what is there now,
+    // so both close and the last one decides.
+    for (int attempt = 0; attempt < kReplaceTries; ++attempt) {
+        switch (replaceOnce(path, edit)) {
+        case Outcome::Replaced: return true;
+        case Outcome::Refused: return false;
+        case Outcome::TargetChanged: break;
+        }
+    }
+    return false;
 }
 
 }  // namespace inifile

@@ -43,7 +43,12 @@ bool load(const QByteArray& path, QByteArray& content);
 // with nothing created or replaced: a target that is not a regular file, one
 // that this user may not write or read, a folder that cannot take the new file.
 // Leftover new files of earlier saves that were killed are removed first.
+// When another writer changes the target between the read and the rename (a
+// second copy of the program saving at the same moment), the target is read
+// again and edit applied to what is there now, up to kReplaceTries times in
+// all; so edit may be called more than once. False when it never held still.
 bool replace(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit);
+inline constexpr int kReplaceTries = 10;
 
 // Whether replace() would be allowed to write path by its permissions: the
 // target (through links) is writable when it exists, and its folder is.

@@ -17,6 +17,7 @@
 
 #include "childrun.h"
 #include "core/errors.h"
+#include "settings/inifile.h"
 #include "settings/rememberednames.h"
 #include "tests/common/testfiles.h"
 
@@ -117,6 +118,8 @@ private slots:
     void kindsOfFile();
     void lockFolderIgnored();
     void leftoverNewFilesRemoved();
+    void changedDuringSave_data();
+    void changedDuringSave();
 
     void perUserStore_data();
     void perUserStore();
@@ -718,6 +721,86 @@ void TestSettings::leftoverNewFilesRemoved()
     expected.sort();
     QCOMPARE(listing(box.prog), expected);
     QCOMPARE(testfiles::readFile(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
+}
+
+namespace {
+
+// What another writer does to the settings file while a save edits it.
+enum class Change { RenamedOver, CreatedFirst, WrittenInPlace, Removed, FifoRenamedOver, RenamedOverEveryTime };
+
+// Puts content at path the way a save does: a new file renamed over it.
+void renameOver(const QString& path, const QByteArray& content)
+{
+    writeFile(path + ".theirs", content);
+    QCOMPARE(::rename(QFile::encodeName(path + ".theirs").constData(), QFile::encodeName(path).constData()), 0);
+}
+
+}  // namespace
+
+void TestSettings::changedDuringSave_data()
+{
+    QTest::addColumn<QByteArray>("content");  // null: no file
+    QTest::addColumn<Change>("change");       // made during the first edit (or every edit)
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<QByteArray>("after");  // null: not a regular file
+
+    const QByteArray old("[Setup]\nFromName=/a\n; mine\n");
+    // clang-format off
+    QTest::newRow("another save renamed over it") << old << Change::RenamedOver << true << 2 << QByteArray("[Setup]\nFromName=/mine\n; mine\nToName=/theirs\n");
+    QTest::newRow("another save made it first") << QByteArray() << Change::CreatedFirst << true << 2 << QByteArray("[Setup]\nToName=/theirs\nFromName=/mine\n");
+    QTest::newRow("written in place") << old << Change::WrittenInPlace << true << 2 << QByteArray("[Setup]\nFromName=/mine\n; mine\n; theirs\n");
+    QTest::newRow("removed") << old << Change::Removed << true << 2 << QByteArray("[Setup]\nFromName=/mine\n");
+    QTest::newRow("a FIFO renamed over it") << old << Change::FifoRenamedOver << false << 1 << QByteArray();
+    QTest::newRow("renamed over at every try") << old << Change::RenamedOverEveryTime << false << inifile::kReplaceTries << QByteArray("[Setup]\nToName=/theirs\n");
+    // clang-format on
+}
+
+// Another copy of the program saving at the same moment: this save is made
+// again on what the other left, keeping the other's bytes; what is not a
+// regular file by then is still refused, and a file that never holds still
+// ends the tries. No new file is left behind either way.
+void TestSettings::changedDuringSave()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Change, change);
+    QFETCH(bool, replaced);
+    QFETCH(int, edits);
+    QFETCH(QByteArray, after);
+    Sandbox box;
+    if (!content.isNull()) writeFile(box.ini, content);
+    const QByteArray theirs("[Setup]\nToName=/theirs\n");
+
+    int calls = 0;
+    const bool result = inifile::replace(box.iniBytes(), [&](const QByteArray& old) {
+        if (++calls == 1 || change == Change::RenamedOverEveryTime) {
+            switch (change) {
+            case Change::RenamedOver: renameOver(box.ini, inifile::withValue(old, "Setup", "ToName", "/theirs")); break;
+            case Change::CreatedFirst: renameOver(box.ini, theirs); break;
+            case Change::WrittenInPlace: {
+                QFile file(box.ini);
+                if (file.open(QIODevice::Append)) file.write("; theirs\n");
+                break;
+            }
+            case Change::Removed: QFile::remove(box.ini); break;
+            case Change::FifoRenamedOver: {
+                const QByteArray fifo = QFile::encodeName(box.ini + ".fifo");
+                if (::mkfifo(fifo.constData(), 0666) == 0) ::rename(fifo.constData(), box.iniBytes().constData());
+                break;
+            }
+            case Change::RenamedOverEveryTime: renameOver(box.ini, theirs); break;
+            }
+        }
+        return inifile::withValue(old, "Setup", "FromName", "/mine");
+    });
+
+    QCOMPARE(result, replaced);
+    QCOMPARE(calls, edits);
+    QCOMPARE(listing(box.prog), QStringList{"bytesnip.ini"});
+    struct stat st;
+    QCOMPARE(::lstat(box.iniBytes().constData(), &st), 0);
+    QCOMPARE(S_ISREG(st.st_mode), !after.isNull());
+    if (!after.isNull()) QCOMPARE(testfiles::readFile(box.ini), after);
 }
 
 namespace {
