@@ -8,6 +8,23 @@ require() {
     done
 }
 
+# in_own_session_bus "$@": called at the top of a test that starts the
+# program, runs the whole test again inside a D-Bus session bus of its own
+# (dbus-run-session) that ends with it, and exits with its status. The program
+# (Qt's D-Bus and accessibility code) would otherwise use the machine's
+# session bus or, with none and dbus-x11 installed, autolaunch one that writes
+# ~/.dbus and outlives the test. The bus and what it starts (the accessibility
+# bus, dconf) get a private runtime folder, so they write nothing in ~/.cache.
+in_own_session_bus() {
+    [ -n "${BYTESNIP_TEST_BUS:-}" ] && [ "${XDG_RUNTIME_DIR:-}" = "$BYTESNIP_TEST_BUS" ] && return 0
+    require dbus-run-session
+    local runtime status=0
+    runtime=$(mktemp -d)
+    BYTESNIP_TEST_BUS=$runtime XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$BASH" "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit "$status"
+}
+
 # require_pyatspi: Debian's own Python, where python3-pyatspi lives, must have it.
 require_pyatspi() {
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (make test installs python3-pyatspi)"; exit 1; }
