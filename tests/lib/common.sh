@@ -51,12 +51,12 @@ start_xvfb() {
 }
 
 # wait_for_window REGEX PID [SECONDS]: prints the id of the first visible
-# window whose title matches, waiting up to SECONDS (default 20). Fails the
-# test (through the caller's `fail`) when PID ends first or time runs out.
+# window of PID whose title matches, waiting up to SECONDS (default 20). Fails
+# the test (through the caller's `fail`) when PID ends first or time runs out.
 wait_for_window() {
     local deadline=$((SECONDS + ${3:-20})) id
     while :; do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        id=$(xdotool search --all --onlyvisible --pid "$2" --name "$1" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$2" 2>/dev/null || fail "the program ended while waiting for a window titled '$1'"
         [ "$SECONDS" -lt "$deadline" ] || fail "no window titled '$1'"
