@@ -17,9 +17,11 @@ DEB_PACKAGES  := dpkg-dev lintian appstream desktop-file-utils
 # its windows' properties; the install test validates the menu entry; the
 # package test builds and checks the package; the accessibility test reads
 # the windows over AT-SPI in a D-Bus session of its own; the Wayland test
-# runs the program on a headless weston.
+# runs the program on a headless weston. Every test that starts the program
+# gives it a session bus of its own; dbus-x11 (on many desktops) would make a
+# program without one start a bus that outlives it, so the tests run with it.
 TEST_PACKAGES := xvfb xauth xdotool x11-utils desktop-file-utils $(DEB_PACKAGES) \
-                 python3-pyatspi at-spi2-core dbus-daemon weston qt6-wayland
+                 python3-pyatspi at-spi2-core dbus-daemon dbus-x11 weston qt6-wayland
 
 # `make test` runs the suite a second time built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; `make fuzz` fuzzes the number texts with

@@ -31,6 +31,20 @@ bool sameName(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() && qstrnicmp(a.data(), a.size(), b.data(), b.size()) == 0;
 }
 
+// Where the line end at or after from begins (the file's size when there is none).
+qsizetype lineEndAt(QByteArrayView file, qsizetype from)
+{
+    while (from < file.size() && file[from] != '\n' && file[from] != '\r') ++from;
+    return from;
+}
+
+// The size of the line end that begins at pos: 2 for "\r\n", 1 for "\n" or a lone "\r", 0 at the end.
+qsizetype lineEndSize(QByteArrayView file, qsizetype pos)
+{
+    if (pos >= file.size()) return 0;
+    return file[pos] == '\r' && pos + 1 < file.size() && file[pos + 1] == '\n' ? 2 : 1;
+}
+
 // One line of the file: [begin, contentEnd) is its text, [contentEnd, end) its line end.
 struct Line {
     qsizetype begin, contentEnd, end;
@@ -44,6 +58,7 @@ struct KeyPlace {
     Line lastFilled{};                       // the section's last line that is not blank
 };
 
+// Lines end at "\r\n", "\n" or a lone "\r", as the profile functions read them.
 class Lines {
 public:
     explicit Lines(QByteArrayView file) : file_(file) {}
@@ -54,11 +69,8 @@ public:
         line.begin = pos_;
         // A byte-order mark is not part of the first line's text.
         if (pos_ == 0 && file_.startsWith("\xEF\xBB\xBF")) line.begin = 3;
-        const qsizetype nl = file_.indexOf('\n', pos_);
-        line.end = nl < 0 ? file_.size() : nl + 1;
-        qsizetype content = nl < 0 ? file_.size() : nl;
-        if (content > line.begin && file_[content - 1] == '\r') --content;
-        line.contentEnd = content;
+        line.contentEnd = lineEndAt(file_, line.begin);
+        line.end = line.contentEnd + lineEndSize(file_, line.contentEnd);
         pos_ = line.end;
         return true;
     }
@@ -108,10 +120,12 @@ KeyPlace find(QByteArrayView file, QByteArrayView section, QByteArrayView key)
     return place;
 }
 
+// The file's own line end: its first one, "\n" when it has none.
 QByteArrayView lineEndOf(QByteArrayView file)
 {
-    const qsizetype nl = file.indexOf('\n');
-    return nl > 0 && file[nl - 1] == '\r' ? QByteArrayView("\r\n") : QByteArrayView("\n");
+    const qsizetype at = lineEndAt(file, 0);
+    if (at == file.size()) return "\n";
+    return file.sliced(at, lineEndSize(file, at));
 }
 
 QByteArray unquoted(QByteArrayView raw)
@@ -141,17 +155,21 @@ QByteArray withValue(QByteArrayView file, QByteArrayView section, QByteArrayView
         out.append(file.first(place.valueBegin)).append(rawValue).append(file.sliced(place.valueEnd));
         return out;
     }
-    const QByteArray keyLine = key.toByteArray() + '=' + rawValue.toByteArray() + eol.toByteArray();
+    const QByteArray keyLine = key.toByteArray() + '=' + rawValue.toByteArray();
     if (place.sectionFound) {
         const Line& after = place.lastFilled;
+        const QByteArrayView rest = file.sliced(after.end);
         out.append(file.first(after.end));
         if (after.end == after.contentEnd) out.append(eol);  // the file's last line had no line end
-        out.append(keyLine).append(file.sliced(after.end));
+        out.append(keyLine);
+        // A lone CR before a blank "\n" line would make one CRLF of the two.
+        out.append(eol == "\r" && rest.startsWith('\n') ? QByteArrayView("\r\n") : eol);
+        out.append(rest);
         return out;
     }
     out.append(file);
-    if (!file.isEmpty() && !file.endsWith('\n')) out.append(eol);
-    out.append('[').append(section).append(']').append(eol).append(keyLine);
+    if (!file.isEmpty() && !file.endsWith('\n') && !file.endsWith('\r')) out.append(eol);
+    out.append('[').append(section).append(']').append(eol).append(keyLine).append(eol);
     return out;
 }
 
@@ -310,10 +328,24 @@ bool mayReplace(const QByteArray& path)
     return folderWritable(folderOf(target));
 }
 
-bool replace(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit)
+namespace {
+
+enum class Outcome { Replaced, TargetChanged, Refused };
+
+// The same file with the same content as far as a look can tell: a rename
+// over it gives another inode, a write in place another size or time.
+bool unchanged(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// One try of replace(): TargetChanged when another writer changed the target
+// between the read and the rename; nothing is replaced then.
+Outcome replaceOnce(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit)
 {
     QByteArray target;
-    if (path.isEmpty() || !resolveLinks(path, target)) return false;
+    if (!resolveLinks(path, target)) return Outcome::Refused;
     const QByteArray folder = folderOf(target);
     const QByteArray name = nameOf(target);
 
@@ -323,16 +355,16 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
     if (existed) {
         // Only a regular file is replaced, and only one this user may write:
         // a read-only settings file is kept as it is.
-        if (!S_ISREG(before.st_mode) || !writable(target)) return false;
+        if (!S_ISREG(before.st_mode) || !writable(target)) return Outcome::Refused;
         const int fd = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | kOpenFlags);
-        if (fd < 0) return false;
+        if (fd < 0) return errno == ENOENT || errno == ELOOP ? Outcome::TargetChanged : Outcome::Refused;
         struct stat opened;
-        const bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == before.st_dev &&
-                        opened.st_ino == before.st_ino && readAll(fd, opened.st_size, old);
+        const bool ok = ::fstat(fd, &opened) == 0 && readAll(fd, opened.st_size, old);
         ::close(fd);
-        if (!ok) return false;
+        if (!ok) return Outcome::Refused;
+        if (!unchanged(opened, before)) return Outcome::TargetChanged;
     } else if (errno != ENOENT) {
-        return false;
+        return Outcome::Refused;
     }
 
     const QByteArray content = edit(old);
@@ -340,7 +372,7 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
     removeLeftovers(folder, name);
     QByteArray tempPath;
     const int fd = createTemp(folder, name, tempPath);
-    if (fd < 0) return false;
+    if (fd < 0) return Outcome::Refused;
     bool ok = writeAll(fd, content);
     if (ok && existed) {
         // The new file takes the old one's permissions (and, for root, its owner).
@@ -350,25 +382,46 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
 
-    // Nothing else may have taken the target's place meanwhile.
-    struct stat now;
+    // The new file replaces only what was read.
+    Outcome outcome = ok ? Outcome::Replaced : Outcome::Refused;
     if (ok) {
-        if (existed)
-            ok = ::lstat(target.constData(), &now) == 0 && now.st_dev == before.st_dev && now.st_ino == before.st_ino;
-        else
-            ok = ::lstat(target.constData(), &now) != 0 && errno == ENOENT;
+        struct stat now;
+        const bool exists = ::lstat(target.constData(), &now) == 0;
+        if (!exists && errno != ENOENT)
+            outcome = Outcome::Refused;
+        else if (exists != existed || (exists && !unchanged(now, before)))
+            outcome = Outcome::TargetChanged;
     }
-    ok = ok && ::rename(tempPath.constData(), target.constData()) == 0;
-    if (!ok) {
+    if (outcome == Outcome::Replaced && ::rename(tempPath.constData(), target.constData()) != 0)
+        outcome = Outcome::Refused;
+    if (outcome != Outcome::Replaced) {
         ::unlink(tempPath.constData());
-        return false;
+        return outcome;
     }
     const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         (void)::fsync(dirFd);
         ::close(dirFd);
     }
-    return true;
+    return Outcome::Replaced;
+}
+
+}  // namespace
+
+bool replace(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit)
+{
+    if (path.isEmpty()) return false;
+    // Another copy of the program closing at the same moment renames its own
+    // new file into place: this save is then made again on what is there now,
+    // so both close and the last one decides.
+    for (int attempt = 0; attempt < kReplaceTries; ++attempt) {
+        switch (replaceOnce(path, edit)) {
+        case Outcome::Replaced: return true;
+        case Outcome::Refused: return false;
+        case Outcome::TargetChanged: break;
+        }
+    }
+    return false;
 }
 
 }  // namespace inifile

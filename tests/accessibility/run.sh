@@ -8,7 +8,8 @@ program=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
 
 source "$here/../lib/common.sh"
-require Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher
+in_own_session_bus "$@"
+require Xvfb /usr/libexec/at-spi-bus-launcher
 require_pyatspi
 
 work=$(mktemp -d)
@@ -22,9 +23,7 @@ trap cleanup EXIT
 start_xvfb "$work"
 
 # The session bus starts the accessibility bus on the first request for it;
-# the session ends with the check, taking both buses with it.
-if [ "${2:-}" = --dump ]; then
-    dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" --dump "$program" "$work"
-else
-    dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$program" "$work"
-fi
+# the session ends with the test, taking both buses with it.
+dump=()
+[ "${2:-}" = --dump ] && dump=(--dump)
+/usr/bin/python3 -B "$here/atspi_check.py" "${dump[@]}" "$program" "$work"

@@ -15,14 +15,10 @@ program=$(readlink -f "$1")
 script=$(readlink -f "$0")
 here=$(dirname "$script")
 source "$here/../lib/common.sh"
-require Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher
+# The screen readers' bus starts on the test's own session bus.
+in_own_session_bus "$@"
+require Xvfb xdotool /usr/libexec/at-spi-bus-launcher
 require_pyatspi
-
-# A session bus of its own, on which the screen readers' bus starts; both end
-# with the test.
-if [ -z "${BYTESNIP_CMDLINE_SESSION:-}" ]; then
-    exec env BYTESNIP_CMDLINE_SESSION=1 dbus-run-session -- "$script" "$program"
-fi
 
 begin_work
 

@@ -7,6 +7,7 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
+in_own_session_bus "$@"
 require Xvfb xdotool xprop xwininfo
 
 work=$(mktemp -d)

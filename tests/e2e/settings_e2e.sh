@@ -1,12 +1,15 @@
 #!/bin/bash
 # The settings file of the real program in a folder whose name is not UTF-8:
 # a first run saves its names beside the program (and nowhere else), a second
-# run shows them again and saves them back.
+# run shows them again and saves them back; a file whose lines end in a lone
+# CR is read and written back in place; two copies closing at the same moment
+# both close, and the file holds one copy's names.
 #   settings_e2e.sh PROGRAM
 set -euo pipefail
 
 program=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
+in_own_session_bus "$@"
 require Xvfb xdotool
 
 begin_work
@@ -19,18 +22,27 @@ mkdir "$folder" "$work/cwd" "$work/home" "$work/config"
 cp "$program" "$folder/bytesnip"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 
-# Starts the copy from an unrelated current folder, waits for its window, and
-# closes it with Cancel after running $1 (FormClose saves the names).
-run_and_cancel() {
+# Starts the copy from an unrelated current folder and waits for its window;
+# sets pid and main, and gives the window the focus.
+start_program() {
     (cd "$work/cwd" && exec "$folder/bytesnip") >>"$work/out.log" 2>&1 &
     pid=$!
-    local main
     main=$(wait_for_window '^Byte Snip$' "$pid")
     xdotool windowfocus --sync "$main"
-    eval "$1"
+}
+
+# Clicks Cancel in window $1 (FormClose saves the names).
+click_cancel() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    xdotool mousemove --sync $((X + 3 + 208)) $((Y + 22 + 196)) click 1   # Cancel
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove --sync $((X + 3 + 208)) $((Y + 22 + 196)) click 1
+}
+
+# Starts the copy, runs $1 in its window, and closes it with Cancel.
+run_and_cancel() {
+    start_program
+    eval "$1"
+    click_cancel "$main"
     wait_for_exit "$pid" Cancel
     pid=
 }
@@ -58,4 +70,52 @@ run_and_cancel ':'
 [ "$(cat "$ini"; echo x)" = "$expected; mine"$'\n'x ] || fail "settings file holds: $(cat -A "$ini")"
 [ "$(stat -c %i "$ini")" != "$before" ] || fail "the second run did not save"
 nothing_elsewhere
-echo "PASS: settings beside a program in a folder named with non-UTF-8 bytes"
+
+# Lines that end in a lone CR (old Mac editors): the start shows both names,
+# and the close writes them back in place, every other byte kept.
+mac=$'[Setup]\rFromName=/mac/a\rToName=/mac/b\r; mine\r'
+printf '%s' "$mac" >"$ini"
+before=$(stat -c %i "$ini")
+run_and_cancel ':'
+[ "$(cat "$ini"; echo x)" = "$mac"x ] || fail "a file with lone-CR line ends holds after a close: $(cat -A "$ini")"
+[ "$(stat -c %i "$ini")" != "$before" ] || fail "the run on a file with lone-CR line ends did not save"
+nothing_elsewhere
+
+# Two copies started from one folder, each with names of its own typed in,
+# close at the same moment: both close, and the file holds the two names of
+# one of them (the one that closed last) with the user's line kept. Both are
+# stopped while Cancel is clicked in each and then go on together, so their
+# saves overlap as at a session's end.
+touch "$work/a.bin" "$work/b.bin"
+rounds=8
+for round in $(seq "$rounds"); do
+    printf '[Setup]\nFromName=%s\nToName=\n; mine\n' "$work/a.bin" >"$ini"
+    mains=()
+    for name in a b; do
+        start_program
+        others+=("$pid")
+        mains+=("$main")
+        pid=
+        # Side by side, so that each Cancel is seen.
+        xdotool windowmove --sync "$main" $(( ${#mains[@]} == 1 ? 40 : 560 )) 200
+        xdotool windowfocus --sync "$main" key ctrl+a
+        xdotool type --delay 2 "$work/$name.bin"
+        xdotool key Tab
+        xdotool type --delay 2 "$work/$name.out"
+    done
+    kill -STOP "${others[@]}"
+    click_cancel "${mains[0]}"
+    click_cancel "${mains[1]}"
+    kill -CONT "${others[@]}"
+    for p in "${others[@]}"; do
+        wait_for_exit "$p" "Cancel with another copy closing at the same moment (round $round of $rounds)"
+    done
+    others=()
+    held=$(cat "$ini"; echo x)
+    [ "$held" = $'[Setup]\nFromName='"$work/a.bin"$'\nToName='"$work/a.out"$'\n; mine\n'x ] \
+        || [ "$held" = $'[Setup]\nFromName='"$work/b.bin"$'\nToName='"$work/b.out"$'\n; mine\n'x ] \
+        || fail "after two copies closed together (round $round) the settings file holds: $(cat -A "$ini")"
+    nothing_elsewhere
+done
+
+echo "PASS: settings beside a program in a folder named with non-UTF-8 bytes; lone-CR line ends kept; two copies closing together both close"

@@ -1,17 +1,23 @@
 # Sourced by the tests that drive the real program from outside.
 
 # begin_work: a temporary folder $work for the test, removed when the test
-# ends, together with the program ($pid) and the X server ($xvfb) if they
-# still run. Also a `fail MESSAGE` that ends the test with the tail of the
-# program's output ($work/out.log).
+# ends, together with the program ($pid), any further copies of it ($others)
+# and the X server ($xvfb) if they still run. Also a `fail MESSAGE` that ends
+# the test with the tail of the program's output ($work/out.log).
 begin_work() {
     work=$(mktemp -d)
     pid=
+    others=()
     xvfb=
     trap end_work EXIT
 }
 end_work() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    local p
+    # A stopped copy takes its end only once it goes on.
+    for p in $pid "${others[@]}"; do
+        kill -CONT "$p" 2>/dev/null || true
+        kill "$p" 2>/dev/null || true
+    done
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -27,6 +33,23 @@ require() {
     for tool; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (make test installs it)"; exit 1; }
     done
+}
+
+# in_own_session_bus "$@": called at the top of a test that starts the
+# program, runs the whole test again inside a D-Bus session bus of its own
+# (dbus-run-session) that ends with it, and exits with its status. The program
+# (Qt's D-Bus and accessibility code) would otherwise use the machine's
+# session bus or, with none and dbus-x11 installed, autolaunch one that writes
+# ~/.dbus and outlives the test. The bus and what it starts (the accessibility
+# bus, dconf) get a private runtime folder, so they write nothing in ~/.cache.
+in_own_session_bus() {
+    [ -n "${BYTESNIP_TEST_BUS:-}" ] && [ "${XDG_RUNTIME_DIR:-}" = "$BYTESNIP_TEST_BUS" ] && return 0
+    require dbus-run-session
+    local runtime status=0
+    runtime=$(mktemp -d)
+    BYTESNIP_TEST_BUS=$runtime XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$BASH" "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit "$status"
 }
 
 # require_pyatspi: Debian's own Python, where python3-pyatspi lives, must have it.
@@ -55,12 +78,12 @@ start_xvfb() {
 }
 
 # wait_for_window REGEX PID [SECONDS]: prints the id of the first visible
-# window whose title matches, waiting up to SECONDS (default 20). Fails the
-# test (through the caller's `fail`) when PID ends first or time runs out.
+# window of PID whose title matches, waiting up to SECONDS (default 20). Fails
+# the test (through the caller's `fail`) when PID ends first or time runs out.
 wait_for_window() {
     local deadline=$((SECONDS + ${3:-20})) id
     while :; do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        id=$(xdotool search --all --onlyvisible --pid "$2" --name "$1" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$2" 2>/dev/null || fail "the program ended while waiting for a window titled '$1'"
         [ "$SECONDS" -lt "$deadline" ] || fail "no window titled '$1'"

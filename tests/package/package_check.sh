@@ -10,13 +10,15 @@ set -euo pipefail
 build=$(readlink -f "$1")
 
 missing=
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate Xvfb xdotool setpriv; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate Xvfb xdotool setpriv dbus-run-session; do
     command -v "$tool" >/dev/null || missing="$missing $tool"
 done
 if [ -n "$missing" ]; then
-    echo "SKIP: packaging tools missing:$missing (make test installs dpkg-dev, lintian, appstream, desktop-file-utils, xvfb, xdotool)"
+    echo "SKIP: packaging tools missing:$missing (make test installs dpkg-dev, lintian, appstream, desktop-file-utils, xvfb, xdotool, dbus-daemon)"
     exit 77
 fi
+source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
+in_own_session_bus "$@"
 
 work=$(mktemp -d)
 # Every install rewrites the build's list of installed files; keep the user's.
@@ -87,7 +89,6 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || { cat "$work
 grep -v 'running with root privileges' "$work/lintian.log" || true
 
 # The extracted program on a server of our own.
-source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
 start_xvfb "$work"
 
 # run_once HOME [COMMAND PREFIX...]: starts the program as told, types a source

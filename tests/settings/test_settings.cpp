@@ -17,6 +17,7 @@
 
 #include "childrun.h"
 #include "core/errors.h"
+#include "settings/inifile.h"
 #include "settings/rememberednames.h"
 #include "tests/common/testfiles.h"
 
@@ -110,11 +111,15 @@ private slots:
 
     void fileAfterSave_data();
     void fileAfterSave();
+    void lineEnds_data();
+    void lineEnds();
     void largeFile();
     void kindsOfFile_data();
     void kindsOfFile();
     void lockFolderIgnored();
     void leftoverNewFilesRemoved();
+    void changedDuringSave_data();
+    void changedDuringSave();
 
     void perUserStore_data();
     void perUserStore();
@@ -458,12 +463,14 @@ void TestSettings::fileAfterSave_data()
         << QByteArray("[Setup]\nToName=/d\n");
 }
 
-void TestSettings::fileAfterSave()
+namespace {
+
+// A start reads `read` from a settings file holding content (null: none), and
+// its close saving `saved` leaves exactly `after`; the next close saving the
+// same names again changes nothing.
+void checkSave(const QByteArray& content, const RememberedNames& read, const RememberedNames& saved,
+               const QByteArray& after)
 {
-    QFETCH(QByteArray, content);
-    QFETCH(RememberedNames, read);
-    QFETCH(RememberedNames, saved);
-    QFETCH(QByteArray, after);
     Sandbox box;
     if (!content.isNull()) writeFile(box.ini, content);
 
@@ -471,6 +478,52 @@ void TestSettings::fileAfterSave()
     QCOMPARE(writeInNextRun(box.ini, saved, Privileges::Keep), std::nullopt);
     QCOMPARE(testfiles::readFile(box.ini), after);
     QCOMPARE(listing(box.prog), QStringList{"bytesnip.ini"});
+    QCOMPARE(writeInNextRun(box.ini, saved, Privileges::Keep), std::nullopt);
+    QCOMPARE(testfiles::readFile(box.ini), after);
+}
+
+}  // namespace
+
+void TestSettings::fileAfterSave()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(RememberedNames, read);
+    QFETCH(RememberedNames, saved);
+    QFETCH(QByteArray, after);
+    checkSave(content, read, saved, after);
+}
+
+void TestSettings::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<RememberedNames>("read");
+    QTest::addColumn<QByteArray>("after");  // once "/c" and "/d" are saved
+
+    // A lone CR ends a line as "\r\n" and "\n" do (old Mac editors, some
+    // generators, a CRLF file cut after its last CR); new lines take the
+    // file's first line end.
+    // clang-format off
+    QTest::newRow("lone CR") << QByteArray("[Setup]\rFromName=/mac/a\rToName=/mac/b\r") << RememberedNames{"/mac/a", "/mac/b"} << QByteArray("[Setup]\rFromName=/c\rToName=/d\r");
+    QTest::newRow("lone CR, key added") << QByteArray("[Setup]\rFromName=/a\r[Other]\rx=1\r") << RememberedNames{"/a", ""} << QByteArray("[Setup]\rFromName=/c\rToName=/d\r[Other]\rx=1\r");
+    QTest::newRow("lone CR, section added") << QByteArray("[Other]\rx=1") << RememberedNames{} << QByteArray("[Other]\rx=1\r[Setup]\rFromName=/c\rToName=/d\r");
+    QTest::newRow("lone CR, last line without line end") << QByteArray("[Setup]\rFromName=/a") << RememberedNames{"/a", ""} << QByteArray("[Setup]\rFromName=/c\rToName=/d\r");
+    QTest::newRow("lone CR, blank lines") << QByteArray("\r\r[Setup]\r\rFromName=/a\r\r") << RememberedNames{"/a", ""} << QByteArray("\r\r[Setup]\r\rFromName=/c\rToName=/d\r\r");
+    QTest::newRow("lone CR, byte-order mark") << QByteArray("\xEF\xBB\xBF[Setup]\rFromName=/a\rToName=/b\r") << RememberedNames{"/a", "/b"} << QByteArray("\xEF\xBB\xBF[Setup]\rFromName=/c\rToName=/d\r");
+    QTest::newRow("CRLF cut after its last CR") << QByteArray("[Setup]\r\nFromName=/a\r\nToName=/b\r") << RememberedNames{"/a", "/b"} << QByteArray("[Setup]\r\nFromName=/c\r\nToName=/d\r");
+    QTest::newRow("CRLF cut, key added") << QByteArray("[Setup]\r\nFromName=/a\r") << RememberedNames{"/a", ""} << QByteArray("[Setup]\r\nFromName=/c\rToName=/d\r\n");
+    QTest::newRow("CRLF cut, section added") << QByteArray("[Other]\r\nx=1\r") << RememberedNames{} << QByteArray("[Other]\r\nx=1\r[Setup]\r\nFromName=/c\r\nToName=/d\r\n");
+    QTest::newRow("LF, last line ends in CR") << QByteArray("[Setup]\nFromName=/a\nToName=/b\r") << RememberedNames{"/a", "/b"} << QByteArray("[Setup]\nFromName=/c\nToName=/d\r");
+    QTest::newRow("mixed line ends") << QByteArray("[Setup]\nFromName=/a\r\nToName=/b\rx=1\n") << RememberedNames{"/a", "/b"} << QByteArray("[Setup]\nFromName=/c\r\nToName=/d\rx=1\n");
+    QTest::newRow("lone CR, then a blank LF line") << QByteArray("[Setup]\rFromName=/a\r\n\n[Other]\r") << RememberedNames{"/a", ""} << QByteArray("[Setup]\rFromName=/c\r\nToName=/d\r\n\n[Other]\r");
+    // clang-format on
+}
+
+void TestSettings::lineEnds()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(RememberedNames, read);
+    QFETCH(QByteArray, after);
+    checkSave(content, read, {"/c", "/d"}, after);
 }
 
 // Times are printed, not checked.
@@ -668,6 +721,86 @@ void TestSettings::leftoverNewFilesRemoved()
     expected.sort();
     QCOMPARE(listing(box.prog), expected);
     QCOMPARE(testfiles::readFile(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
+}
+
+namespace {
+
+// What another writer does to the settings file while a save edits it.
+enum class Change { RenamedOver, CreatedFirst, WrittenInPlace, Removed, FifoRenamedOver, RenamedOverEveryTime };
+
+// Puts content at path the way a save does: a new file renamed over it.
+void renameOver(const QString& path, const QByteArray& content)
+{
+    writeFile(path + ".theirs", content);
+    QCOMPARE(::rename(QFile::encodeName(path + ".theirs").constData(), QFile::encodeName(path).constData()), 0);
+}
+
+}  // namespace
+
+void TestSettings::changedDuringSave_data()
+{
+    QTest::addColumn<QByteArray>("content");  // null: no file
+    QTest::addColumn<Change>("change");       // made during the first edit (or every edit)
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<QByteArray>("after");  // null: not a regular file
+
+    const QByteArray old("[Setup]\nFromName=/a\n; mine\n");
+    // clang-format off
+    QTest::newRow("another save renamed over it") << old << Change::RenamedOver << true << 2 << QByteArray("[Setup]\nFromName=/mine\n; mine\nToName=/theirs\n");
+    QTest::newRow("another save made it first") << QByteArray() << Change::CreatedFirst << true << 2 << QByteArray("[Setup]\nToName=/theirs\nFromName=/mine\n");
+    QTest::newRow("written in place") << old << Change::WrittenInPlace << true << 2 << QByteArray("[Setup]\nFromName=/mine\n; mine\n; theirs\n");
+    QTest::newRow("removed") << old << Change::Removed << true << 2 << QByteArray("[Setup]\nFromName=/mine\n");
+    QTest::newRow("a FIFO renamed over it") << old << Change::FifoRenamedOver << false << 1 << QByteArray();
+    QTest::newRow("renamed over at every try") << old << Change::RenamedOverEveryTime << false << inifile::kReplaceTries << QByteArray("[Setup]\nToName=/theirs\n");
+    // clang-format on
+}
+
+// Another copy of the program saving at the same moment: this save is made
+// again on what the other left, keeping the other's bytes; what is not a
+// regular file by then is still refused, and a file that never holds still
+// ends the tries. No new file is left behind either way.
+void TestSettings::changedDuringSave()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Change, change);
+    QFETCH(bool, replaced);
+    QFETCH(int, edits);
+    QFETCH(QByteArray, after);
+    Sandbox box;
+    if (!content.isNull()) writeFile(box.ini, content);
+    const QByteArray theirs("[Setup]\nToName=/theirs\n");
+
+    int calls = 0;
+    const bool result = inifile::replace(box.iniBytes(), [&](const QByteArray& old) {
+        if (++calls == 1 || change == Change::RenamedOverEveryTime) {
+            switch (change) {
+            case Change::RenamedOver: renameOver(box.ini, inifile::withValue(old, "Setup", "ToName", "/theirs")); break;
+            case Change::CreatedFirst: renameOver(box.ini, theirs); break;
+            case Change::WrittenInPlace: {
+                QFile file(box.ini);
+                if (file.open(QIODevice::Append)) file.write("; theirs\n");
+                break;
+            }
+            case Change::Removed: QFile::remove(box.ini); break;
+            case Change::FifoRenamedOver: {
+                const QByteArray fifo = QFile::encodeName(box.ini + ".fifo");
+                if (::mkfifo(fifo.constData(), 0666) == 0) ::rename(fifo.constData(), box.iniBytes().constData());
+                break;
+            }
+            case Change::RenamedOverEveryTime: renameOver(box.ini, theirs); break;
+            }
+        }
+        return inifile::withValue(old, "Setup", "FromName", "/mine");
+    });
+
+    QCOMPARE(result, replaced);
+    QCOMPARE(calls, edits);
+    QCOMPARE(listing(box.prog), QStringList{"bytesnip.ini"});
+    struct stat st;
+    QCOMPARE(::lstat(box.iniBytes().constData(), &st), 0);
+    QCOMPARE(S_ISREG(st.st_mode), !after.isNull());
+    if (!after.isNull()) QCOMPARE(testfiles::readFile(box.ini), after);
 }
 
 namespace {

@@ -8,7 +8,8 @@ program=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
 
 source "$here/../lib/common.sh"
-require weston dbus-run-session /usr/libexec/at-spi-bus-launcher
+in_own_session_bus "$@"
+require weston /usr/libexec/at-spi-bus-launcher
 require_pyatspi
 plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit)
 [ -n "$plugin" ] || { echo "FAIL: Qt's Wayland platform plugin is missing (make test installs qt6-wayland)"; exit 1; }
@@ -37,4 +38,4 @@ done
 unset DISPLAY QT_QPA_PLATFORM
 
 mkdir "$work/check"
-dbus-run-session -- /usr/bin/python3 "$here/wayland_check.py" "$program" "$work/check"
+/usr/bin/python3 -B "$here/wayland_check.py" "$program" "$work/check"
