@@ -73,11 +73,32 @@ double processCpuSeconds()
     return seconds(use.ru_utime) + seconds(use.ru_stime);
 }
 
+// The calling thread's time on a processor and waiting for one, as the
+// scheduler counts them; the rest of the wall-clock time it slept, waiting
+// for something (the X server, another thread). Zeros where the kernel does
+// not keep the counts.
+struct SchedTimes {
+    double run = 0;
+    double queued = 0;
+};
+
+SchedTimes threadSchedTimes()
+{
+    SchedTimes t;
+    if (FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+        unsigned long long run = 0, queued = 0;
+        if (std::fscanf(f, "%llu %llu", &run, &queued) == 2) t = {double(run) / 1e9, double(queued) / 1e9};
+        std::fclose(f);
+    }
+    return t;
+}
+
 // Wall-clock time, and processor time, which other load on the machine
 // hardly changes.
 struct Timing {
     double wall = 0;
     double cpu = 0;
+    double asleep = 0;  // of the copying thread: neither running nor ready to
 };
 
 [[noreturn]] void fail(const std::string& what)
@@ -419,10 +440,13 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
 
     platform.startTiming();
     const double cpu0 = processCpuSeconds();
+    const SchedTimes sched0 = threadSchedTimes();
     const std::int64_t t0 = nowNs();
     QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("sbtOK")), Qt::LeftButton);
     f.time.wall = double(nowNs() - t0) / 1e9;
     f.time.cpu = processCpuSeconds() - cpu0;
+    const SchedTimes sched1 = threadSchedTimes();
+    f.time.asleep = sched1.run > 0 ? f.time.wall - (sched1.run - sched0.run) - (sched1.queued - sched0.queued) : 0;
     platform.timing = false;
     f.steps = platform.steps;
     f.firstStepMs = double(platform.firstStepNs) / 1e6;
@@ -518,8 +542,8 @@ int main(int argc, char* argv[])
         "window's event steps\n",
         options.rounds);
     std::printf("  %-8s %8s %8s %8s %8s | %8s %8s %8s %8s | %6s %9s %8s\n", "round", "window", "dd-2048", "dd-1M",
-                "w/dd2048", "window", "dd-2048", "w/dd2048", "off-cpu", "steps", "longest", "p99");
-    Series window, dd2048, dd1M, ratio2048, ratio1M, cpuWindow, cpuDd2048, cpuRatio2048, offCpu, steps, longestGap,
+                "w/dd2048", "window", "dd-2048", "w/dd2048", "asleep", "steps", "longest", "p99");
+    Series window, dd2048, dd1M, ratio2048, ratio1M, cpuWindow, cpuDd2048, cpuRatio2048, offCpu, asleep, steps, longestGap,
         p99Gap, firstStep;
     std::int64_t peakOverIdleKiB = 0, idleKiB = 0;
     int barChanges = 0;
@@ -541,7 +565,7 @@ int main(int argc, char* argv[])
         const Timing& w = f.time;
         std::printf("  %-8s %8.3f %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f %8.3f | %6lld %6.2f ms %5.2f ms\n",
                     round == 0 ? "warm-up" : std::to_string(round).c_str(), w.wall, d2048.wall, d1M.wall,
-                    w.wall / d2048.wall, w.cpu, d2048.cpu, w.cpu / d2048.cpu, w.wall - w.cpu,
+                    w.wall / d2048.wall, w.cpu, d2048.cpu, w.cpu / d2048.cpu, w.asleep,
                     static_cast<long long>(f.steps), f.longestGapMs, f.p99GapMs);
         if (round == 0) continue;
         window.add(w.wall);
@@ -553,6 +577,7 @@ int main(int argc, char* argv[])
         cpuDd2048.add(d2048.cpu);
         cpuRatio2048.add(w.cpu / d2048.cpu);
         offCpu.add(w.wall - w.cpu);
+        asleep.add(w.asleep);
         steps.add(double(f.steps));
         longestGap.add(f.longestGapMs);
         p99Gap.add(f.p99GapMs);
@@ -568,6 +593,7 @@ int main(int argc, char* argv[])
     printRow("processor ratio window/dd-2048", cpuRatio2048, "");
 
     printRow("off the processor, window", offCpu, "s");
+    printRow("asleep, window", asleep, "s");
     printRow("event steps per copy", steps, "");
     printRow("longest gap between steps", longestGap, "ms");
     printRow("99th percentile of the gaps", p99Gap, "ms");
@@ -584,8 +610,10 @@ int main(int argc, char* argv[])
         cpuRatio2048.median(), cpuRatio2048.min(), cpuRatio2048.max(), verdict(cpuRatio2048.median() <= 1.05));
     std::printf("copy time ratio window/dd-1M (median): %.3f  (min %.3f, max %.3f)\n", ratio1M.median(), ratio1M.min(),
                 ratio1M.max());
-    std::printf("window copy off the processor (wall minus processor time, median): %.3f s  (max %.3f s)\n",
-                offCpu.median(), offCpu.max());
+    std::printf(
+        "window copy off the processor (wall minus processor time, median): %.3f s  (max %.3f s); of it asleep, "
+        "not waiting for a processor but for something else: %.3f s  (max %.3f s)\n",
+        offCpu.median(), offCpu.max(), asleep.median(), asleep.max());
     std::printf("throughput (median): window %.1f MiB/s, dd-2048 %.1f MiB/s, dd-1M %.1f MiB/s\n", mib / window.median(),
                 mib / dd2048.median(), mib / dd1M.median());
     std::printf(
