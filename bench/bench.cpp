@@ -380,12 +380,14 @@ public:
             gapsMs.push_back(double(now - lastReturn_) / 1e6);
         Platform::processEvents();
         lastReturn_ = nowNs();
+        inStepsNs += lastReturn_ - now;
     }
 
     void startTiming()
     {
         timing = true;
         steps = 0;
+        inStepsNs = 0;
         gapsMs.clear();
         gapsMs.reserve(1 << 16);
         clickedAt = nowNs();
@@ -393,6 +395,7 @@ public:
 
     bool timing = false;
     std::int64_t steps = 0;
+    std::int64_t inStepsNs = 0;  // from the start of each step to its end
     std::vector<double> gapsMs;
     std::int64_t firstStepNs = 0;  // from the click
     std::int64_t clickedAt = 0;
@@ -407,6 +410,7 @@ struct CopyFigures {
     std::int64_t idleKiB = 0;
     std::int64_t peakKiB = 0;
     std::int64_t steps = 0;
+    double inStepsMs = 0;
     double firstStepMs = 0;
     double longestGapMs = 0;
     double p99GapMs = 0;
@@ -449,6 +453,7 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     f.time.asleep = sched1.run > 0 ? f.time.wall - (sched1.run - sched0.run) - (sched1.queued - sched0.queued) : 0;
     platform.timing = false;
     f.steps = platform.steps;
+    f.inStepsMs = double(platform.inStepsNs) / 1e6;
     f.firstStepMs = double(platform.firstStepNs) / 1e6;
     f.longestGapMs = platform.gapsMs.empty() ? 0 : *std::max_element(platform.gapsMs.begin(), platform.gapsMs.end());
     f.p99GapMs = percentile(platform.gapsMs, 0.99);
@@ -503,9 +508,11 @@ int main(int argc, char* argv[])
         TForm1 form(platform, programFile);
         const CopyFigures f = copyThroughWindow(job, form, platform);
         checkDestination(job, "window");
-        std::printf("window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times, event steps %lld\n",
-                    static_cast<long long>(job.length()), f.time.wall, f.time.cpu, f.barChanges,
-                    static_cast<long long>(f.steps));
+        std::printf(
+            "window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times, event steps %lld "
+            "taking %.1f ms\n",
+            static_cast<long long>(job.length()), f.time.wall, f.time.cpu, f.barChanges,
+            static_cast<long long>(f.steps), f.inStepsMs);
         return 0;
     }
 
@@ -543,8 +550,8 @@ int main(int argc, char* argv[])
         options.rounds);
     std::printf("  %-8s %8s %8s %8s %8s | %8s %8s %8s %8s | %6s %9s %8s\n", "round", "window", "dd-2048", "dd-1M",
                 "w/dd2048", "window", "dd-2048", "w/dd2048", "asleep", "steps", "longest", "p99");
-    Series window, dd2048, dd1M, ratio2048, ratio1M, cpuWindow, cpuDd2048, cpuRatio2048, offCpu, asleep, steps, longestGap,
-        p99Gap, firstStep;
+    Series window, dd2048, dd1M, ratio2048, ratio1M, cpuWindow, cpuDd2048, cpuRatio2048, offCpu, asleep, steps, inSteps,
+        longestGap, p99Gap, firstStep;
     std::int64_t peakOverIdleKiB = 0, idleKiB = 0;
     int barChanges = 0;
     for (int round = 0; round <= options.rounds; ++round) {
@@ -565,8 +572,8 @@ int main(int argc, char* argv[])
         const Timing& w = f.time;
         std::printf("  %-8s %8.3f %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f %8.3f | %6lld %6.2f ms %5.2f ms\n",
                     round == 0 ? "warm-up" : std::to_string(round).c_str(), w.wall, d2048.wall, d1M.wall,
-                    w.wall / d2048.wall, w.cpu, d2048.cpu, w.cpu / d2048.cpu, w.asleep,
-                    static_cast<long long>(f.steps), f.longestGapMs, f.p99GapMs);
+                    w.wall / d2048.wall, w.cpu, d2048.cpu, w.cpu / d2048.cpu, w.asleep, static_cast<long long>(f.steps),
+                    f.longestGapMs, f.p99GapMs);
         if (round == 0) continue;
         window.add(w.wall);
         dd2048.add(d2048.wall);
@@ -579,6 +586,7 @@ int main(int argc, char* argv[])
         offCpu.add(w.wall - w.cpu);
         asleep.add(w.asleep);
         steps.add(double(f.steps));
+        inSteps.add(f.inStepsMs);
         longestGap.add(f.longestGapMs);
         p99Gap.add(f.p99GapMs);
         firstStep.add(f.firstStepMs);
@@ -595,6 +603,7 @@ int main(int argc, char* argv[])
     printRow("off the processor, window", offCpu, "s");
     printRow("asleep, window", asleep, "s");
     printRow("event steps per copy", steps, "");
+    printRow("time in event steps per copy", inSteps, "ms");
     printRow("longest gap between steps", longestGap, "ms");
     printRow("99th percentile of the gaps", p99Gap, "ms");
 
@@ -621,8 +630,10 @@ int main(int argc, char* argv[])
         "target <= 2 MiB: %s)\n",
         peakMiB, double(idleKiB) / 1024, verdict(peakMiB <= 2));
     std::printf("bar value changes in one copy: %d (at most 101: %s)\n", barChanges, verdict(barChanges <= 101));
-    std::printf("event steps per copy (median): %.0f  (min %.0f, max %.0f); click to first step %.2f ms (median)\n",
-                steps.median(), steps.min(), steps.max(), firstStep.median());
+    std::printf(
+        "event steps per copy (median): %.0f  (min %.0f, max %.0f), taking %.1f ms in all, the bar's repaints "
+        "included; click to first step %.2f ms (median)\n",
+        steps.median(), steps.min(), steps.max(), inSteps.median(), firstStep.median());
     std::printf("longest gap between two event steps, worst round: %.2f ms (target <= 5 ms: %s)\n", longestGap.max(),
                 verdict(longestGap.max() <= 5));
     std::printf("99th percentile of the gaps between event steps, worst round: %.2f ms (target <= 2 ms: %s)\n",

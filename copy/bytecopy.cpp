@@ -161,8 +161,7 @@ void ByteCopy::run()
         // fields meanwhile is seen), else once its interval has passed.
         bool stepDue = firstPass || wait.waited || readFailed || shortWrite || remaining == 0 || bytesRead == 0 ||
                        !(span > copied);
-        if (!stepDue && passesSinceStep++ % kClockLookEvery == 0)
-            stepDue = host_.now() - stepEnded >= kStepInterval;
+        if (!stepDue && passesSinceStep++ % kClockLookEvery == 0) stepDue = host_.now() - stepEnded >= kStepInterval;
         if (!stepDue) continue;
         firstPass = false;
         passesSinceStep = 0;

@@ -940,7 +940,8 @@ void TestMainWindow::editDuringCopy()
     QVERIFY(w.open());
     w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
     auto* edited = w.control<QLineEdit>(field.toLatin1().constData());
-    QMetaObject::invokeMethod(edited, [&] { edited->setText(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        edited, [&] { edited->setText(text); }, Qt::QueuedConnection);
     w.platform.log.clear();
 
     QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
