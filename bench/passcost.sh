@@ -17,6 +17,10 @@ large=${3:-24}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Offscreen whatever platform the timed rounds use: no X server needed, and
+# the same counts on every machine.
+export BENCH_PLATFORM=offscreen
+
 command -v valgrind >/dev/null || { echo "passcost: valgrind is missing (make bench installs it)" >&2; exit 1; }
 
 # The event steps that the copy in log $1 made.
