@@ -36,11 +36,15 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # `make bench` (not part of `make test`): a Release build in $(BENCH_BUILD);
 # the copy through the window against dd on a BENCH_SIZE_MIB source, in
 # BENCH_ROUNDS interleaved rounds and the start-up against a minimal Qt
-# program, after the instructions of one copy pass under callgrind.
+# program, after the instructions of one copy pass under callgrind. The
+# window copies on the Qt platform BENCH_PLATFORM: offscreen, or xcb on the
+# X server in DISPLAY (a private Xvfb when there is none).
 BENCH_BUILD    ?= build-release
 BENCH_SIZE_MIB ?= 1024
 BENCH_ROUNDS   ?= 5
-BENCH_PACKAGES := valgrind coreutils
+BENCH_PLATFORM ?= offscreen
+BENCH_XVFB     := $(if $(filter xcb,$(BENCH_PLATFORM)),$(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1024x768x24"))
+BENCH_PACKAGES := valgrind coreutils $(if $(BENCH_XVFB),xvfb xauth)
 
 # `make install`: for the current user unless PREFIX says otherwise. The
 # settings file is kept beside the installed program, so PREFIX/bin must be
@@ -121,7 +125,8 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench
 	bench/passcost.sh $(BENCH_BUILD)/bench/bytesnip_bench
-	$(BENCH_BUILD)/bench/bytesnip_bench --size-mib $(BENCH_SIZE_MIB) --rounds $(BENCH_ROUNDS)
+	BENCH_PLATFORM=$(BENCH_PLATFORM) $(BENCH_XVFB) \
+	  $(BENCH_BUILD)/bench/bytesnip_bench --size-mib $(BENCH_SIZE_MIB) --rounds $(BENCH_ROUNDS)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -1,14 +1,20 @@
 // The benchmark behind `make bench`.
 //
 // Copies one range of a large page-cached file three ways, interleaved round
-// by round: through the real main window (OK clicked, bar and event pump after
-// every 2048-byte chunk), with dd bs=2048 (the same system calls: the fair
-// peer) and with dd bs=1M (what a user would pick instead). Then it times the
-// start-up of the real program to its first shown window against a minimal Qt
-// Widgets program. Medians, minima and maxima; the summary comes last.
+// by round: through the real main window (OK clicked, 2048-byte chunks, the
+// window's event step once a millisecond), with dd bs=2048 (the same system
+// calls: the fair peer) and with dd bs=1M (what a user would pick instead).
+// Each copy through the window also times the gaps between its event steps.
+// Then it times the start-up of the real program to its first shown window
+// against a minimal Qt Widgets program. Medians, minima and maxima; the
+// summary comes last.
 //
 //   bytesnip_bench [--size-mib N] [--rounds N] [--startup-rounds N] [--dir PATH] [--cpu N]
-//   bytesnip_bench --copy-only [--size-mib N] [--dir PATH] [-platform xcb]
+//   bytesnip_bench --copy-only [--size-mib N] [--dir PATH]
+//
+// The window copies on the Qt platform that BENCH_PLATFORM names: offscreen
+// by default, xcb on an X server (DISPLAY) such as Xvfb, as users run it.
+// The start-ups are always timed offscreen.
 //
 // --copy-only makes one copy through the window and nothing else, for
 // valgrind --tool=callgrind --toggle-collect='ByteCopy::run()'.
@@ -21,6 +27,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,12 +64,33 @@ std::int64_t nowNs()
 
 double seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 
-// User and system time of this thread, the one that copies.
-double threadCpuSeconds()
+// User and system time of the whole process: the copying thread and any
+// thread the platform runs beside it (xcb reads the X connection in one).
+double processCpuSeconds()
 {
     rusage use;
-    ::getrusage(RUSAGE_THREAD, &use);
+    ::getrusage(RUSAGE_SELF, &use);
     return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+// The calling thread's time on a processor and waiting for one, as the
+// scheduler counts them; the rest of the wall-clock time it slept, waiting
+// for something (the X server, another thread). Zeros where the kernel does
+// not keep the counts.
+struct SchedTimes {
+    double run = 0;
+    double queued = 0;
+};
+
+SchedTimes threadSchedTimes()
+{
+    SchedTimes t;
+    if (FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+        unsigned long long run = 0, queued = 0;
+        if (std::fscanf(f, "%llu %llu", &run, &queued) == 2) t = {double(run) / 1e9, double(queued) / 1e9};
+        std::fclose(f);
+    }
+    return t;
 }
 
 // Wall-clock time, and processor time, which other load on the machine
@@ -70,6 +98,7 @@ double threadCpuSeconds()
 struct Timing {
     double wall = 0;
     double cpu = 0;
+    double asleep = 0;  // of the copying thread: neither running nor ready to
 };
 
 [[noreturn]] void fail(const std::string& what)
@@ -108,8 +137,6 @@ Options parse(int argc, char** argv)
             o.copyOnly = true;
         else if (arg == "--cpu")
             o.cpu = std::stoi(value());
-        else if (arg == "-platform")
-            (void)value();  // Qt's own: offscreen unless told otherwise
         else
             fail("unknown argument " + arg);
     }
@@ -145,6 +172,15 @@ struct Series {
     double min() const { return *std::min_element(values.begin(), values.end()); }
     double max() const { return *std::max_element(values.begin(), values.end()); }
 };
+
+// The value that `share` of the values do not exceed (nearest rank).
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t rank = size_t(std::ceil(share * double(values.size())));
+    return values[std::min(values.size(), std::max<size_t>(rank, 1)) - 1];
+}
 
 // A field of /proc/self/status, in KiB.
 std::int64_t statusKiB(const char* key)
@@ -322,8 +358,8 @@ private:
 // ---- the copy through the window ----------------------------------------------------
 
 // Reports are recorded instead of waiting for a click; nothing reaches the
-// desktop. While `timing` is on, the gaps between the copy's event pumps are
-// timed.
+// desktop. During a copy the gaps between its event steps are timed: from
+// the end of one to the start of the next.
 class BenchPlatform : public Platform {
 public:
     QStringList log;
@@ -338,18 +374,30 @@ public:
     {
         if (!timing) return Platform::processEvents();
         const std::int64_t now = nowNs();
-        if (pumps++ == 0)
-            firstPumpNs = now - clickedAt;
+        if (steps++ == 0)
+            firstStepNs = now - clickedAt;
         else
-            longestGapNs = std::max(longestGapNs, now - lastReturn_);
+            gapsMs.push_back(double(now - lastReturn_) / 1e6);
         Platform::processEvents();
         lastReturn_ = nowNs();
+        inStepsNs += lastReturn_ - now;
+    }
+
+    void startTiming()
+    {
+        timing = true;
+        steps = 0;
+        inStepsNs = 0;
+        gapsMs.clear();
+        gapsMs.reserve(1 << 16);
+        clickedAt = nowNs();
     }
 
     bool timing = false;
-    std::int64_t pumps = 0;
-    std::int64_t longestGapNs = 0;
-    std::int64_t firstPumpNs = 0;  // from the click
+    std::int64_t steps = 0;
+    std::int64_t inStepsNs = 0;  // from the start of each step to its end
+    std::vector<double> gapsMs;
+    std::int64_t firstStepNs = 0;  // from the click
     std::int64_t clickedAt = 0;
 
 private:
@@ -361,6 +409,11 @@ struct CopyFigures {
     int barChanges = 0;
     std::int64_t idleKiB = 0;
     std::int64_t peakKiB = 0;
+    std::int64_t steps = 0;
+    double inStepsMs = 0;
+    double firstStepMs = 0;
+    double longestGapMs = 0;
+    double p99GapMs = 0;
 };
 
 struct Job {
@@ -389,12 +442,21 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     f.idleKiB = statusKiB("VmRSS");
     resetPeakResident();
 
-    platform.clickedAt = nowNs();
-    const double cpu0 = threadCpuSeconds();
+    platform.startTiming();
+    const double cpu0 = processCpuSeconds();
+    const SchedTimes sched0 = threadSchedTimes();
     const std::int64_t t0 = nowNs();
     QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("sbtOK")), Qt::LeftButton);
     f.time.wall = double(nowNs() - t0) / 1e9;
-    f.time.cpu = threadCpuSeconds() - cpu0;
+    f.time.cpu = processCpuSeconds() - cpu0;
+    const SchedTimes sched1 = threadSchedTimes();
+    f.time.asleep = sched1.run > 0 ? f.time.wall - (sched1.run - sched0.run) - (sched1.queued - sched0.queued) : 0;
+    platform.timing = false;
+    f.steps = platform.steps;
+    f.inStepsMs = double(platform.inStepsNs) / 1e6;
+    f.firstStepMs = double(platform.firstStepNs) / 1e6;
+    f.longestGapMs = platform.gapsMs.empty() ? 0 : *std::max_element(platform.gapsMs.begin(), platform.gapsMs.end());
+    f.p99GapMs = percentile(platform.gapsMs, 0.99);
 
     f.peakKiB = statusKiB("VmHWM");
     QObject::disconnect(counting);
@@ -425,7 +487,8 @@ int main(int argc, char* argv[])
 {
     const Options options = parse(argc, argv);
     const int cpu = pinToOneProcessor(options.cpu);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platformName = qgetenv("BENCH_PLATFORM").isEmpty() ? "offscreen" : qgetenv("BENCH_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platformName);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     setUpApplication();
@@ -445,12 +508,16 @@ int main(int argc, char* argv[])
         TForm1 form(platform, programFile);
         const CopyFigures f = copyThroughWindow(job, form, platform);
         checkDestination(job, "window");
-        std::printf("window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times\n",
-                    static_cast<long long>(job.length()), f.time.wall, f.time.cpu, f.barChanges);
+        std::printf(
+            "window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times, event steps %lld "
+            "taking %.1f ms\n",
+            static_cast<long long>(job.length()), f.time.wall, f.time.cpu, f.barChanges,
+            static_cast<long long>(f.steps), f.inStepsMs);
         return 0;
     }
 
-    std::printf("Bytesnip benchmark, everything on processor %d\n", cpu);
+    std::printf("Bytesnip benchmark, everything on processor %d; the window on platform %s\n", cpu,
+                platformName.constData());
 
     // Start-up first, while the machine is quiet.
     std::printf("\nStart-up to the first shown window (offscreen), %d rounds after a warm-up:\n",
@@ -477,29 +544,19 @@ int main(int argc, char* argv[])
                 static_cast<long long>(job.length()));
     makeSource(job.source, job.size);
 
-    std::printf("Rounds: warm-up, then %d x (window, dd bs=2048, dd bs=1M); seconds, wall clock | processor\n",
-                options.rounds);
-    std::printf("  %-8s %9s %9s %9s %9s | %9s %9s %9s\n", "round", "window", "dd-2048", "dd-1M", "w/dd2048", "window",
-                "dd-2048", "w/dd2048");
-    Series window, dd2048, dd1M, ratio2048, ratio1M, cpuWindow, cpuDd2048, cpuRatio2048;
+    std::printf(
+        "Rounds: warm-up, then %d x (window, dd bs=2048, dd bs=1M); seconds, wall clock | processor | the "
+        "window's event steps\n",
+        options.rounds);
+    std::printf("  %-8s %8s %8s %8s %8s | %8s %8s %8s %8s | %6s %9s %8s\n", "round", "window", "dd-2048", "dd-1M",
+                "w/dd2048", "window", "dd-2048", "w/dd2048", "asleep", "steps", "longest", "p99");
+    Series window, dd2048, dd1M, ratio2048, ratio1M, cpuWindow, cpuDd2048, cpuRatio2048, offCpu, asleep, steps, inSteps,
+        longestGap, p99Gap, firstStep;
     std::int64_t peakOverIdleKiB = 0, idleKiB = 0;
     int barChanges = 0;
-    std::int64_t longestGapNs = 0, firstPumpNs = 0, pumps = 0;
     for (int round = 0; round <= options.rounds; ++round) {
-        CopyFigures f;
-        if (round == 0) {
-            // The warm-up copy also times the gaps between pumps.
-            TForm1 form(platform, programFile);
-            platform.timing = true;
-            f = copyThroughWindow(job, form, platform);
-            platform.timing = false;
-            longestGapNs = platform.longestGapNs;
-            firstPumpNs = platform.firstPumpNs;
-            pumps = platform.pumps;
-        } else {
-            TForm1 form(platform, programFile);
-            f = copyThroughWindow(job, form, platform);
-        }
+        TForm1 form(platform, programFile);
+        const CopyFigures f = copyThroughWindow(job, form, platform);
         checkDestination(job, "window");
         barChanges = std::max(barChanges, f.barChanges);
         if (f.peakKiB - f.idleKiB > peakOverIdleKiB || round == 0) {
@@ -513,9 +570,10 @@ int main(int argc, char* argv[])
         checkDestination(job, "dd bs=1M");
 
         const Timing& w = f.time;
-        std::printf("  %-8s %9.3f %9.3f %9.3f %9.3f | %9.3f %9.3f %9.3f\n",
+        std::printf("  %-8s %8.3f %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f %8.3f | %6lld %6.2f ms %5.2f ms\n",
                     round == 0 ? "warm-up" : std::to_string(round).c_str(), w.wall, d2048.wall, d1M.wall,
-                    w.wall / d2048.wall, w.cpu, d2048.cpu, w.cpu / d2048.cpu);
+                    w.wall / d2048.wall, w.cpu, d2048.cpu, w.cpu / d2048.cpu, w.asleep, static_cast<long long>(f.steps),
+                    f.longestGapMs, f.p99GapMs);
         if (round == 0) continue;
         window.add(w.wall);
         dd2048.add(d2048.wall);
@@ -525,6 +583,13 @@ int main(int argc, char* argv[])
         cpuWindow.add(w.cpu);
         cpuDd2048.add(d2048.cpu);
         cpuRatio2048.add(w.cpu / d2048.cpu);
+        offCpu.add(w.wall - w.cpu);
+        asleep.add(w.asleep);
+        steps.add(double(f.steps));
+        inSteps.add(f.inStepsMs);
+        longestGap.add(f.longestGapMs);
+        p99Gap.add(f.p99GapMs);
+        firstStep.add(f.firstStepMs);
     }
     printRow("window", window, "s");
     printRow("dd bs=2048", dd2048, "s");
@@ -535,18 +600,29 @@ int main(int argc, char* argv[])
     printRow("processor time, dd bs=2048", cpuDd2048, "s");
     printRow("processor ratio window/dd-2048", cpuRatio2048, "");
 
+    printRow("off the processor, window", offCpu, "s");
+    printRow("asleep, window", asleep, "s");
+    printRow("event steps per copy", steps, "");
+    printRow("time in event steps per copy", inSteps, "ms");
+    printRow("longest gap between steps", longestGap, "ms");
+    printRow("99th percentile of the gaps", p99Gap, "ms");
+
     const double mib = double(job.length()) / kMiB;
-    const double gapMs = double(longestGapNs) / 1e6;
     const double peakMiB = double(peakOverIdleKiB) / 1024;
-    std::printf("\nSummary (medians of %d interleaved rounds; per-round ratios):\n", options.rounds);
-    std::printf("copy time ratio window/dd-2048 (median): %.3f  (min %.3f, max %.3f; target <= 1.20: %s)\n",
-                ratio2048.median(), ratio2048.min(), ratio2048.max(), verdict(ratio2048.median() <= 1.20));
+    std::printf("\nSummary (medians of %d interleaved rounds; per-round ratios; window on %s):\n", options.rounds,
+                platformName.constData());
+    std::printf("copy time ratio window/dd-2048 (median): %.3f  (min %.3f, max %.3f; target <= 1.05: %s)\n",
+                ratio2048.median(), ratio2048.min(), ratio2048.max(), verdict(ratio2048.median() <= 1.05));
+    std::printf(
+        "processor time ratio window/dd-2048 (median; other load hardly moves it): %.3f  "
+        "(min %.3f, max %.3f; target <= 1.05: %s)\n",
+        cpuRatio2048.median(), cpuRatio2048.min(), cpuRatio2048.max(), verdict(cpuRatio2048.median() <= 1.05));
     std::printf("copy time ratio window/dd-1M (median): %.3f  (min %.3f, max %.3f)\n", ratio1M.median(), ratio1M.min(),
                 ratio1M.max());
     std::printf(
-        "processor time ratio window/dd-2048 (median; other load hardly moves it): %.3f  "
-        "(min %.3f, max %.3f)\n",
-        cpuRatio2048.median(), cpuRatio2048.min(), cpuRatio2048.max());
+        "window copy off the processor (wall minus processor time, median): %.3f s  (max %.3f s); of it asleep, "
+        "not waiting for a processor but for something else: %.3f s  (max %.3f s)\n",
+        offCpu.median(), offCpu.max(), asleep.median(), asleep.max());
     std::printf("throughput (median): window %.1f MiB/s, dd-2048 %.1f MiB/s, dd-1M %.1f MiB/s\n", mib / window.median(),
                 mib / dd2048.median(), mib / dd1M.median());
     std::printf(
@@ -555,9 +631,13 @@ int main(int argc, char* argv[])
         peakMiB, double(idleKiB) / 1024, verdict(peakMiB <= 2));
     std::printf("bar value changes in one copy: %d (at most 101: %s)\n", barChanges, verdict(barChanges <= 101));
     std::printf(
-        "longest gap between two event pumps: %.2f ms over %lld pumps; click to first pump %.2f ms "
-        "(target <= 50 ms: %s)\n",
-        gapMs, static_cast<long long>(pumps), double(firstPumpNs) / 1e6, verdict(gapMs <= 50));
+        "event steps per copy (median): %.0f  (min %.0f, max %.0f), taking %.1f ms in all, the bar's repaints "
+        "included; click to first step %.2f ms (median)\n",
+        steps.median(), steps.min(), steps.max(), inSteps.median(), firstStep.median());
+    std::printf("longest gap between two event steps, worst round: %.2f ms (target <= 5 ms: %s)\n", longestGap.max(),
+                verdict(longestGap.max() <= 5));
+    std::printf("99th percentile of the gaps between event steps, worst round: %.2f ms (target <= 2 ms: %s)\n",
+                p99Gap.max(), verdict(p99Gap.max() <= 2));
     std::printf(
         "start-up ratio bytesnip/minimal Qt program (median): %.3f  (%.1f ms / %.1f ms; "
         "target <= 1.30: %s; against an empty window without fonts %.3f)\n",

@@ -3,7 +3,11 @@
 # repeat from run to run, unlike timings). Two copies through the window of
 # different sizes; the difference divided by the difference in passes is the
 # cost of one more pass, free of what a copy costs once (opening the files,
-# the at most 101 repaints of the bar).
+# the report). The window's event step runs by time (once a millisecond), not
+# by passes, and valgrind slows the passes down many times over, so the steps
+# are counted apart: the event loop's own cost per step under callgrind, with
+# the events it delivers (the bar's at most 101 repaints) apart, and the
+# number of steps per pass in the same copy at full speed.
 #   passcost.sh BENCH_PROGRAM [SMALL_MIB LARGE_MIB]
 set -eu
 
@@ -13,7 +17,14 @@ large=${3:-24}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Offscreen whatever platform the timed rounds use: no X server needed, and
+# the same counts on every machine.
+export BENCH_PLATFORM=offscreen
+
 command -v valgrind >/dev/null || { echo "passcost: valgrind is missing (make bench installs it)" >&2; exit 1; }
+
+# The event steps that the copy in log $1 made.
+steps() { sed -n 's/.*event steps \([0-9]*\).*/\1/p' "$1"; }
 
 # Inclusive instructions of every function called inside the copy.
 profile() {
@@ -40,29 +51,42 @@ groups() {
                 else if (f ~ /^RawFile::(readBlock|writeBlock)\(/) sys += n
                 else if (f ~ /^TForm1::CopyView::field(Text|Number)[[(]/ || f ~ /^StrToInt\(/) conv += n
                 else if (f ~ /^(TForm1::CopyView::setBar|ByteCopy::percentage)\(/) bar += n
+                else if (f ~ /^std::chrono::.*steady_clock::now\(/) clock += n
                 else if (f ~ /^TForm1::CopyView::pumpEvents\(/) pump += n
+                else if (f ~ /^QCoreApplicationPrivate::sendPostedEvents\(/) posted += n
             }
-            printf "%.0f %.0f %.0f %.0f %.0f\n", total, sys, conv, bar, pump
+            printf "%.0f %.0f %.0f %.0f %.0f %.0f %.0f\n", total, sys, conv, bar, clock, pump, posted
         }
     ' "$1"
 }
 
 profile "$small"
 profile "$large"
+"$bench" --copy-only --size-mib "$large" --dir "$work" >"$work/native.log" 2>&1 || { cat "$work/native.log" >&2; exit 1; }
 a=$(groups "$work/$small.txt")
 b=$(groups "$work/$large.txt")
 start=1000
 passes() { echo $(( ($1 * 1048576 - start + 2047) / 2048 )); }
 
-echo "$a" "$b" "$(passes "$small")" "$(passes "$large")" | awk '{
-    dp = $12 - $11
-    t = ($6 - $1) / dp; s = ($7 - $2) / dp; c = ($8 - $3) / dp; b = ($9 - $4) / dp; p = ($10 - $5) / dp
+echo "$a" "$b" "$(passes "$small")" "$(passes "$large")" \
+    "$(steps "$work/$large.log")" "$(steps "$work/native.log")" | awk '{
+    # $1-$7 small copy, $8-$14 large: total, sys, conv, bar, clock, pump, posted
+    dp = $16 - $15
+    s = ($9 - $2) / dp; c = ($10 - $3) / dp; b = ($11 - $4) / dp; k = ($12 - $5) / dp
+    own = (($8 - $13) - ($1 - $6)) / dp
+    step = ($13 - $14) / $17
+    share = step * $18 / $16
     printf "Instructions per copy pass (callgrind, %d more passes of 2048 bytes):\n", dp
-    printf "  %-50s %7.0f\n", "read + write, user side (RawFile, libc)", s
-    printf "  %-50s %7.0f\n", "start and end read and converted, 4 times", c
-    printf "  %-50s %7.0f\n", "bar: percentage and setBar", b
-    printf "  %-50s %7.0f\n", "event pump (TForm1::CopyView::pumpEvents)", p
-    printf "  %-50s %7.0f\n", "other (the pass loop itself)", t - s - c - b - p
-    printf "  %-50s %7.0f\n", "whole pass", t
-    printf "Once per copy (opening, up to 101 repaints of the bar, report): %.0f\n", $1 - $11 * t
+    printf "  %-58s %7.0f\n", "read + write, user side (RawFile, libc)", s
+    printf "  %-58s %7.0f\n", "start and end fields read and converted (at steps)", c
+    printf "  %-58s %7.0f\n", "bar: percentage and setBar (at steps)", b
+    printf "  %-58s %7.0f\n", "clock (steady_clock::now)", k
+    printf "  %-58s %7.0f\n", "other (the pass loop itself)", own - s - c - b - k
+    printf "  %-58s %7.0f\n", "whole pass, event steps apart", own
+    printf "Event step (TForm1::CopyView::pumpEvents), the events it delivers apart: %.0f instructions\n", step
+    printf "  %d steps under callgrind; at full speed %d steps in %d passes, one in %.0f\n", $17, $18, $16, $16 / $18
+    printf "  %-58s %7.0f\n", "event steps per pass at full speed", share
+    printf "  %-58s %7.0f\n", "whole pass at full speed", own + share
+    printf "Events delivered in the steps of one copy (the bar'"'"'s repaints): %.0f\n", $14
+    printf "Once per copy besides (opening, report): %.0f\n", ($1 - $6) - $15 * own
 }'

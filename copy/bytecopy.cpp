@@ -1,5 +1,6 @@
 #include "copy/bytecopy.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -38,15 +39,26 @@ public:
     explicit WindowLiveWait(CopyHost& host) : host_(host) {}
     bool keepWaiting() override
     {
+        waited = true;
         host_.pumpEvents();
         gaveUp = host_.closeRequested();
         return !gaveUp;
     }
+    bool waited = false;  // in the current pass
     bool gaveUp = false;
 
 private:
     CopyHost& host_;
 };
+
+// Chunks of a regular file come every few microseconds; a full event step
+// after each would cost more than the copy itself. Once a millisecond is far
+// quicker than anyone can tell and than a screen draws.
+constexpr std::chrono::milliseconds kStepInterval{1};
+// Passes that come quickly look at the clock only this often; the first pass
+// after a step always looks, so passes that are slow by themselves (a slow
+// disk) each get their step.
+constexpr unsigned kClockLookEvery = 8;
 
 }  // namespace
 
@@ -120,7 +132,14 @@ void ByteCopy::run()
     bool readFailed = false;
     bool shortWrite = false;
     bool stopped = false;
+    // End minus start as the fields were last read. They change only inside
+    // an event step, so a pass without one needs no fresh look at them.
+    std::int64_t span = remaining;
+    bool firstPass = true;
+    unsigned passesSinceStep = 0;
+    std::chrono::steady_clock::time_point stepEnded{};
     for (;;) {
+        wait.waited = false;
         std::int64_t bytesRead;
         try {
             bytesRead = files.src.readBlock(buffer, remaining < kChunkSize ? remaining : kChunkSize, &wait);
@@ -133,6 +152,19 @@ void ByteCopy::run()
         const std::int64_t bytesWritten = files.dst.writeBlock(buffer, bytesRead, &wait);
         copied += bytesWritten;
         remaining -= bytesWritten;
+        // A write that takes less than it was given means the destination
+        // could not hold it all (a full disk, a size limit): not a success.
+        shortWrite = bytesWritten != bytesRead;
+
+        // The event step: after the first pass, after a wait, after a pass
+        // that may be the last (so its bar is drawn and a change of the
+        // fields meanwhile is seen), else once its interval has passed.
+        bool stepDue = firstPass || wait.waited || readFailed || shortWrite || remaining == 0 || bytesRead == 0 ||
+                       !(span > copied);
+        if (!stepDue && passesSinceStep++ % kClockLookEvery == 0) stepDue = host_.now() - stepEnded >= kStepInterval;
+        if (!stepDue) continue;
+        firstPass = false;
+        passesSinceStep = 0;
 
         {
             const std::int64_t end = host_.fieldNumber(Field::End);
@@ -142,14 +174,13 @@ void ByteCopy::run()
         host_.pumpEvents();
 
         stopped = wait.gaveUp || (mayNeverEnd && host_.closeRequested());
-        // A write that takes less than it was given means the destination
-        // could not hold it all (a full disk, a size limit): not a success.
-        shortWrite = bytesWritten != bytesRead;
         if (readFailed || stopped || shortWrite || remaining == 0 || bytesRead == 0) break;
 
         const std::int64_t end = host_.fieldNumber(Field::End);
         const std::int64_t start = host_.fieldNumber(Field::Start);
-        if (!(wrapSub(end, start) > copied)) break;
+        span = wrapSub(end, start);
+        if (!(span > copied)) break;
+        stepEnded = host_.now();
     }
 
     // Both are closed even when the first close fails; the error then goes on.

@@ -5,7 +5,8 @@
 #include "copy/copyhost.h"
 
 // The work behind OK: copies bytes [start, end) of the source into a new or
-// emptied destination in chunks of 2048, reporting through the host.
+// emptied destination in chunks of 2048, reporting through the host and
+// letting the window's events run between chunks about once a millisecond.
 //
 // Errors it does not handle itself (a field that does not convert, a refused
 // position, a failed write or close) leave run() as Error exceptions after

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -17,8 +18,8 @@ public:
     // The field's current text, unchanged (UTF-8).
     virtual std::string fieldText(Field field) = 0;
     // The field's current text converted to a number (StrToInt, whose error
-    // it raises). The copy converts the start and end fields four times a
-    // pass; a host may do it straight from the text it holds.
+    // it raises). The copy converts the start and end fields twice at every
+    // event step; a host may keep the number until the text changes.
     virtual std::int64_t fieldNumber(Field field) { return StrToInt(fieldText(field)); }
     // A message report; returns when the user has dismissed it.
     virtual void report(const std::string& text, const std::string& title, ReportKind kind) = 0;
@@ -27,6 +28,8 @@ public:
     virtual void setBar(std::int64_t position) = 0;
     // Runs all pending window events; any handler may run inside.
     virtual void pumpEvents() = 0;
+    // The monotonic clock that paces the event steps between chunks.
+    virtual std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
     // A close of the window was asked for while this copy runs.
     virtual bool closeRequested() = 0;
 };

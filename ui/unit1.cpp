@@ -12,7 +12,6 @@
 #include "platform/filename.h"
 #include "platform/platform.h"
 #include "settings/rememberednames.h"
-#include "ui/eventpump.h"
 #include "ui/fieldentry.h"
 #include "ui/filedrop.h"
 #include "ui/glyphs.h"
@@ -27,17 +26,28 @@ TForm1* Form1 = nullptr;
 class TForm1::CopyView final : public CopyHost {
 public:
     explicit CopyView(TForm1& form) : form_(form) {}
+    ~CopyView() override
+    {
+        for (const Number& number : numbers_) QObject::disconnect(number.textChanged);
+    }
 
     // The names' texts may hold bytes that are no UTF-8 (see fileNameText).
     std::string fieldText(Field field) override { return fileNameBytes(line(field)->text()).toStdString(); }
     std::int64_t fieldNumber(Field field) override
     {
-        // Straight from the field's own UTF-16: no UTF-8 copy on every pass. A
-        // text that does not convert goes the long way, for the error's message.
-        std::int64_t value;
-        if (field == Field::Start && form_.ui_->spe1->tryValue(value)) return value;
-        if (field == Field::End && form_.ui_->spe2->tryValue(value)) return value;
-        return StrToInt(fieldText(field));
+        if (field != Field::Start && field != Field::End) return StrToInt(fieldText(field));
+        // A field's text changes only while events run, so the number stays
+        // good until its text changes: the copy asks at every event step.
+        Number& number = numbers_[field == Field::Start ? 0 : 1];
+        if (number.known) return number.value;
+        SpinEdit* spin = field == Field::Start ? form_.ui_->spe1 : form_.ui_->spe2;
+        if (!number.textChanged)
+            number.textChanged = QObject::connect(spin, &QLineEdit::textChanged, [&number] { number.known = false; });
+        // Straight from the field's own UTF-16; a text that does not convert
+        // goes the long way, for the error's message.
+        if (!spin->tryValue(number.value)) return StrToInt(fieldText(field));
+        number.known = true;
+        return number.value;
     }
     void report(const std::string& text, const std::string& title, ReportKind kind) override
     {
@@ -47,7 +57,7 @@ public:
     void setBar(std::int64_t position) override
     {
         QProgressBar* bar = form_.ui_->pBar;
-        // Mostly the same value chunk after chunk: nothing to do then.
+        // Mostly the same value step after step: nothing to do then.
         if (position < bar->minimum() || position > bar->maximum() || position == bar->value()) return;
         bar->setValue(static_cast<int>(position));
         // The bar itself skips repainting steps it deems too small to see; the
@@ -69,7 +79,15 @@ private:
         return form_.ui_->eSrcFile;
     }
 
+    // The start or end field's number as last converted.
+    struct Number {
+        bool known = false;
+        std::int64_t value = 0;
+        QMetaObject::Connection textChanged;
+    };
+
     TForm1& form_;
+    Number numbers_[2];
 };
 
 template <class F>
@@ -181,7 +199,6 @@ void TForm1::sbtOKClick()
         platform_.beep();
         return;
     }
-    const SkipIdleWakeUpPoll quickPumps;  // the copy pumps events after every chunk
     copy_.run();
 }
 

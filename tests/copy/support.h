@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
@@ -154,6 +155,12 @@ public:
     bool closing = false;
     ByteCopy* copy = nullptr;
     bool runningDuringPump = false;
+    // The clock the copy paces its event steps by. Each look at it finds
+    // `clockTick` gone: by default a millisecond, so that every pass has its
+    // step, as on a machine where a pass takes that long. With no tick, time
+    // stands still unless the test moves `time`.
+    std::chrono::steady_clock::time_point time{};
+    std::chrono::nanoseconds clockTick = std::chrono::milliseconds(1);
 
     QString& field(Field f) { return fields[int(f)]; }
 
@@ -171,6 +178,7 @@ public:
         if (onPump) onPump(*this, pumps);
     }
     bool closeRequested() override { return closing; }
+    std::chrono::steady_clock::time_point now() override { return time += clockTick; }
 };
 
 }  // namespace support

@@ -34,6 +34,9 @@ private slots:
     void failingCloseGivesNoOutcome();
     void editsDuringCopy_data();
     void editsDuringCopy();
+    void stepsByTime_data();
+    void stepsByTime();
+    void slowPipeStepsAfterEveryWait();
     void sameFileRefused_data();
     void sameFileRefused();
     void readOnlySourceIsCopied();
@@ -106,6 +109,8 @@ void TestByteCopy::copiesRange_data()
     QTest::addColumn<qint64>("sourceSize");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
+    // What the bar shows when the passes come quickly: the first pass's
+    // value and the last one's.
     QTest::addColumn<QList<qint64>>("bars");
     QTest::addColumn<qint64>("count");
 
@@ -119,9 +124,9 @@ void TestByteCopy::copiesRange_data()
     QTest::newRow("to the end") << qint64(5000) << "1000"
                                 << "5000" << L{51, 100} << qint64(4000);
     QTest::newRow("whole file") << qint64(5000) << "0"
-                                << "5000" << L{40, 81, 100} << qint64(5000);
+                                << "5000" << L{40, 100} << qint64(5000);
     QTest::newRow("source ends inside") << qint64(4000) << "1000"
-                                        << "6000" << L{40, 60, 60} << qint64(3000);
+                                        << "6000" << L{40, 60} << qint64(3000);
     QTest::newRow("53 of 100 exist") << qint64(53) << "0"
                                      << "100" << L{52, 52} << qint64(53);
     QTest::newRow("start past the end") << qint64(100) << "200"
@@ -143,6 +148,7 @@ void TestByteCopy::copiesRange()
     QFETCH(qint64, count);
 
     FakeHost host;
+    host.clockTick = {};
     const QByteArray source = pattern(sourceSize);
     setUp(host, source, start, end);
     writeFile(path("dst"), "previous contents");
@@ -381,30 +387,37 @@ void TestByteCopy::failingCloseGivesNoOutcome()
 
 void TestByteCopy::editsDuringCopy_data()
 {
-    // Range 0..3000 of a 20000-byte source; the end field is edited while the
-    // first pass lets events run (its bar, 2048 of 3000, is 68).
+    // Range 0..end0 of a 20000-byte source, passes coming quickly; the end
+    // field is edited in the first pass's event step (its bar, 2048 of 3000,
+    // is 68). The next pass goes by the edited field.
+    QTest::addColumn<QString>("end0");
     QTest::addColumn<QString>("newEnd");
     QTest::addColumn<QList<qint64>>("bars");
     QTest::addColumn<qint64>("count");
     QTest::addColumn<QString>("error");
     using L = QList<qint64>;
-    QTest::newRow("end lowered below the copied count") << "1000" << L{68} << qint64(2048) << QString();
-    QTest::newRow("end raised: never past the count fixed at the start")
-        << "20000" << L{68, 15} << qint64(3000) << QString();
-    QTest::newRow("end equal to start") << "0" << L{68} << qint64(2048) << QString();
-    QTest::newRow("end stops converting") << "12x" << L{68} << qint64(2048) << "'12x' is not a valid integer value";
+    // clang-format off
+    QTest::newRow("end lowered below the copied count") << "3000" << "1000" << L{68} << qint64(2048) << QString();
+    QTest::newRow("end raised: never past the count fixed at the start") << "3000" << "20000" << L{68, 15} << qint64(3000) << QString();
+    QTest::newRow("end equal to start") << "3000" << "0" << L{68} << qint64(2048) << QString();
+    QTest::newRow("end stops converting") << "3000" << "12x" << L{68} << qint64(2048) << "'12x' is not a valid integer value";
+    // The pass that reaches the new end stops, as it would with a step after every pass.
+    QTest::newRow("end lowered ahead of the copy") << "20000" << "5000" << L{10, 122} << qint64(6144) << QString();
+    // clang-format on
 }
 
 void TestByteCopy::editsDuringCopy()
 {
+    QFETCH(QString, end0);
     QFETCH(QString, newEnd);
     QFETCH(QList<qint64>, bars);
     QFETCH(qint64, count);
     QFETCH(QString, error);
 
     FakeHost host;
+    host.clockTick = {};
     const QByteArray source = pattern(20000);
-    setUp(host, source, "0", "3000");
+    setUp(host, source, "0", end0);
     host.onPump = [&](FakeHost& h, int pass) {
         if (pass == 1) h.field(Field::End) = newEnd;
     };
@@ -419,6 +432,92 @@ void TestByteCopy::editsDuringCopy()
     }
     QCOMPARE(host.bars, bars);
     QCOMPARE(readFile(path("dst")), source.left(count));
+}
+
+void TestByteCopy::stepsByTime_data()
+{
+    // Each read takes `passTime` microseconds of the host's clock.
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("passTime");
+    QTest::addColumn<int>("fewestSteps");
+    QTest::addColumn<int>("mostSteps");
+    QTest::addColumn<int>("longestGap");  // microseconds between two steps
+    // clang-format off
+    QTest::newRow("4096 quick passes: a step once a millisecond") << qint64(8 << 20) << 4 << 12 << 20 << 1100;
+    QTest::newRow("10 slow passes: a step after each") << qint64(10 * 2048) << 3000 << 10 << 10 << 3000;
+    QTest::newRow("time stands still: the first pass and the last") << qint64(8 << 20) << 0 << 2 << 2 << 0;
+    // clang-format on
+}
+
+void TestByteCopy::stepsByTime()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, passTime);
+    QFETCH(int, fewestSteps);
+    QFETCH(int, mostSteps);
+    QFETCH(int, longestGap);
+    using std::chrono::microseconds;
+
+    FakeHost host;
+    host.clockTick = {};
+    const QByteArray source = pattern(size);
+    setUp(host, source, "0", QString::number(size));
+    QList<std::chrono::steady_clock::time_point> steps;
+    host.onPump = [&](FakeHost& h, int) { steps.append(h.time); };
+    {
+        FaultScript reads([&](Op op, int) {
+            if (op == Op::Read) host.time += microseconds(passTime);
+            return rawfault::Injection{};
+        });
+        ByteCopy(host).run();
+    }
+
+    QCOMPARE(host.reports.size(), 1);
+    QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(size));
+    QVERIFY(readFile(path("dst")) == source);
+    QCOMPARE(host.bars.size(), steps.size());
+    QCOMPARE(host.bars.last(), qint64(100));
+    QVERIFY2(steps.size() >= fewestSteps && steps.size() <= mostSteps,
+             qPrintable(QString("%1 steps in %2 passes").arg(steps.size()).arg(size / 2048)));
+    for (int i = 1; i < steps.size(); ++i) {
+        const auto gap = steps[i] - steps[i - 1];
+        // Only the last pass's step may come sooner.
+        if (i + 1 < steps.size()) QVERIFY2(gap >= std::chrono::milliseconds(1), qPrintable(QString::number(i)));
+        QVERIFY2(gap <= microseconds(longestGap), qPrintable(QString::number(i)));
+    }
+}
+
+void TestByteCopy::slowPipeStepsAfterEveryWait()
+{
+    // A FIFO whose writer puts in 100 bytes only while the copy waits for
+    // them: each pass waits, and each gets its step, though no time passes.
+    const QByteArray fifo = path("fifo").toLocal8Bit();
+    QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+    const int opener = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ::close(opener);
+    QVERIFY(writer >= 0);
+
+    FakeHost host;
+    host.clockTick = {};
+    const QByteArray source = pattern(500);
+    setUp(host, source, "0", "500");
+    host.field(Field::SrcFile) = path("fifo");
+    qsizetype stepsSoFar = 0;
+    qsizetype put = 0;
+    host.onPump = [&](FakeHost& h, int) {
+        const bool step = h.bars.size() > stepsSoFar;
+        stepsSoFar = h.bars.size();
+        if (!step && put < source.size()) put += ::write(writer, source.constData() + put, 100);
+    };
+    ByteCopy(host).run();
+    ::close(writer);
+
+    QCOMPARE(host.bars, (QList<qint64>{20, 40, 60, 80, 100}));
+    QCOMPARE(host.pumps, 10);
+    QCOMPARE(host.reports.size(), 1);
+    QCOMPARE(host.reports[0].text, QString("500 bytes have been written."));
+    QCOMPARE(readFile(path("dst")), source);
 }
 
 void TestByteCopy::sameFileRefused_data()

@@ -102,6 +102,8 @@ private slots:
     void copyThroughTheWindow_data();
     void copyThroughTheWindow();
     void barShowsTheCopysLastValue();
+    void editDuringCopy_data();
+    void editDuringCopy();
     void handlerErrorKeepsTheWindow();
     void closeDuringCopy();
     void okDuringCopyIsRefused();
@@ -883,8 +885,9 @@ void TestMainWindow::copyThroughTheWindow()
 }
 
 // The bar may not skip a value as too small a step to draw: a copy of
-// 0..6000 from a 5000-byte file sets 34, 68 and 83, and 83 must be on screen
-// once the copy's event step has run.
+// 0..6000 from a 5000-byte file sets 34 and 83 (and 68 if its pass comes a
+// millisecond later), and 83 must be on screen once the copy's last event
+// step has run.
 void TestMainWindow::barShowsTheCopysLastValue()
 {
     Files files;
@@ -908,6 +911,43 @@ void TestMainWindow::barShowsTheCopysLastValue()
     const QImage drawn = w.form.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), drawn.size());
     QVERIFY(shown == drawn);
+}
+
+void TestMainWindow::editDuringCopy_data()
+{
+    // A copy of 0..20480, ten passes; in its first event step one field is
+    // given a new text, which the copy goes by from its next pass.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("copied");
+    // clang-format off
+    QTest::newRow("end lowered") << "spe2" << "3000" << "report Succeeded. | 4096 bytes have been written." << 4096;
+    QTest::newRow("start raised") << "spe1" << "19000" << "report Succeeded. | 2048 bytes have been written." << 2048;
+    QTest::newRow("end no longer a number") << "spe2" << "12x" << "error '12x' is not a valid integer value." << 2048;
+    // clang-format on
+}
+
+void TestMainWindow::editDuringCopy()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, outcome);
+    QFETCH(int, copied);
+    Files files;
+    QVERIFY(files.make(10 * 2048));
+    Window w;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
+    auto* edited = w.control<QLineEdit>(field.toLatin1().constData());
+    QMetaObject::invokeMethod(
+        edited, [&] { edited->setText(text); }, Qt::QueuedConnection);
+    w.platform.log.clear();
+
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+
+    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", outcome}));
+    QCOMPARE(readFile(files.destination), files.bytes.left(copied));
 }
 
 void TestMainWindow::handlerErrorKeepsTheWindow()
