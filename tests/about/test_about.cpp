@@ -122,7 +122,9 @@ void TestAbout::controls_data()
     const QString none;
     auto row = [](const char* name, const char* kind, QRect g, bool sizes, const QString& text, const char* family,
                   int pixels, const char* style, QColor colour) {
+        // clang-format off
         QTest::newRow(name) << name << kind << g << sizes << text << family << pixels << style << colour;
+        // clang-format on
     };
     row("Bevel1", "QFrame", {8, 8, 337, 129}, false, none, "", 0, "", plain);
     row("Label1", "QLabel", {56, 16, 109, 24}, true, "Bytesnip", "Arial", 21, "bi", green);
@@ -366,6 +368,7 @@ void TestAbout::clicks_data()
     const QStringList nothing;
     const QStringList web = {"url " + kWebAddress};
     const QStringList mail = {"url mailto:" + kMailAddress};
+    // clang-format off
     QTest::newRow("web link") << "lblURL" << Press::Click << web;
     QTest::newRow("banner") << "imgBanner" << Press::Click << web;
     QTest::newRow("mail link") << "lblMail" << Press::Click << mail;
@@ -376,6 +379,7 @@ void TestAbout::clicks_data()
     QTest::newRow("web link, right button") << "lblURL" << Press::RightButton << nothing;
     QTest::newRow("web link, released elsewhere") << "lblURL" << Press::ReleasedElsewhere << nothing;
     QTest::newRow("mail link, released elsewhere") << "lblMail" << Press::ReleasedElsewhere << nothing;
+    // clang-format on
 }
 
 void TestAbout::clicks()
@@ -410,6 +414,7 @@ void TestAbout::keys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("closes");
+    // clang-format off
     QTest::newRow("O") << int(Qt::Key_O) << int(Qt::NoModifier) << true;
     QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier) << true;
     QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
@@ -417,6 +422,7 @@ void TestAbout::keys_data()
     QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
     QTest::newRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier) << false;
     QTest::newRow("another letter") << int(Qt::Key_K) << int(Qt::NoModifier) << false;
+    // clang-format on
 }
 
 void TestAbout::keys()

@@ -81,6 +81,7 @@ void TestByteCopy::percentage_data()
     QTest::addColumn<qint64>("copied");
     QTest::addColumn<qint64>("span");
     QTest::addColumn<qint64>("bar");
+    // clang-format off
     QTest::newRow("1 of 3") << qint64(1) << qint64(3) << qint64(33);
     QTest::newRow("2048 of 5000") << qint64(2048) << qint64(5000) << qint64(40);
     QTest::newRow("4096 of 5000") << qint64(4096) << qint64(5000) << qint64(81);
@@ -92,8 +93,8 @@ void TestByteCopy::percentage_data()
     QTest::newRow("negative span") << qint64(10) << qint64(-5) << qint64(100);
     QTest::newRow("more than the span") << qint64(3000) << qint64(1000) << qint64(300);
     QTest::newRow("beyond 32 bits") << qint64(3LL << 32) << qint64(4LL << 32) << qint64(75);
-    QTest::newRow("product past int64") << std::numeric_limits<qint64>::max() << qint64(1)
-                                        << std::numeric_limits<qint64>::max();
+    QTest::newRow("product past int64") << std::numeric_limits<qint64>::max() << qint64(1) << std::numeric_limits<qint64>::max();
+    // clang-format on
 }
 
 void TestByteCopy::percentage()
@@ -115,28 +116,19 @@ void TestByteCopy::copiesRange_data()
     QTest::addColumn<qint64>("count");
 
     using L = QList<qint64>;
-    QTest::newRow("one full chunk") << qint64(3000) << "0"
-                                    << "2048" << L{100} << qint64(2048);
-    QTest::newRow("one byte more") << qint64(3000) << "0"
-                                   << "2049" << L{99, 100} << qint64(2049);
-    QTest::newRow("middle slice") << qint64(100) << "10"
-                                  << "20" << L{100} << qint64(10);
-    QTest::newRow("to the end") << qint64(5000) << "1000"
-                                << "5000" << L{51, 100} << qint64(4000);
-    QTest::newRow("whole file") << qint64(5000) << "0"
-                                << "5000" << L{40, 100} << qint64(5000);
-    QTest::newRow("source ends inside") << qint64(4000) << "1000"
-                                        << "6000" << L{40, 60} << qint64(3000);
-    QTest::newRow("53 of 100 exist") << qint64(53) << "0"
-                                     << "100" << L{52, 52} << qint64(53);
-    QTest::newRow("start past the end") << qint64(100) << "200"
-                                        << "300" << L{0} << qint64(0);
-    QTest::newRow("empty range") << qint64(100) << "0"
-                                 << "0" << L{100} << qint64(0);
-    QTest::newRow("hex fields") << qint64(5000) << "$10"
-                                << "0x810" << L{100} << qint64(2048);
-    QTest::newRow("empty source file") << qint64(0) << "0"
-                                       << "10" << L{0} << qint64(0);
+    // clang-format off
+    QTest::newRow("one full chunk") << qint64(3000) << "0" << "2048" << L{100} << qint64(2048);
+    QTest::newRow("one byte more") << qint64(3000) << "0" << "2049" << L{99, 100} << qint64(2049);
+    QTest::newRow("middle slice") << qint64(100) << "10" << "20" << L{100} << qint64(10);
+    QTest::newRow("to the end") << qint64(5000) << "1000" << "5000" << L{51, 100} << qint64(4000);
+    QTest::newRow("whole file") << qint64(5000) << "0" << "5000" << L{40, 100} << qint64(5000);
+    QTest::newRow("source ends inside") << qint64(4000) << "1000" << "6000" << L{40, 60} << qint64(3000);
+    QTest::newRow("53 of 100 exist") << qint64(53) << "0" << "100" << L{52, 52} << qint64(53);
+    QTest::newRow("start past the end") << qint64(100) << "200" << "300" << L{0} << qint64(0);
+    QTest::newRow("empty range") << qint64(100) << "0" << "0" << L{100} << qint64(0);
+    QTest::newRow("hex fields") << qint64(5000) << "$10" << "0x810" << L{100} << qint64(2048);
+    QTest::newRow("empty source file") << qint64(0) << "0" << "10" << L{0} << qint64(0);
+    // clang-format on
 }
 
 void TestByteCopy::copiesRange()
@@ -175,57 +167,20 @@ void TestByteCopy::refusals_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("destTouched");
-    QTest::newRow("no destination") << "src"
-                                    << ""
-                                    << "0"
-                                    << "10"
-                                    << "No destination filename entered." << false;
-    QTest::newRow("missing source") << "missing"
-                                    << "dst"
-                                    << "0"
-                                    << "10"
-                                    << "Could not open source file." << false;
-    QTest::newRow("source is a folder") << "folder"
-                                        << "dst"
-                                        << "0"
-                                        << "10"
-                                        << "Could not open source file." << false;
-    QTest::newRow("empty source name") << ""
-                                       << "dst"
-                                       << "0"
-                                       << "10"
-                                       << "Could not open source file." << false;
-    QTest::newRow("destination folder missing") << "src"
-                                                << "nofolder/dst"
-                                                << "0"
-                                                << "10"
-                                                << "Could not open destination file." << false;
-    QTest::newRow("destination is a folder") << "src"
-                                             << "folder"
-                                             << "0"
-                                             << "10"
-                                             << "Could not open destination file." << false;
-    QTest::newRow("end before start") << "src"
-                                      << "dst"
-                                      << "20"
-                                      << "10"
-                                      << "The end position lies before the start position." << true;
+    // clang-format off
+    QTest::newRow("no destination") << "src" << "" << "0" << "10" << "No destination filename entered." << false;
+    QTest::newRow("missing source") << "missing" << "dst" << "0" << "10" << "Could not open source file." << false;
+    QTest::newRow("source is a folder") << "folder" << "dst" << "0" << "10" << "Could not open source file." << false;
+    QTest::newRow("empty source name") << "" << "dst" << "0" << "10" << "Could not open source file." << false;
+    QTest::newRow("destination folder missing") << "src" << "nofolder/dst" << "0" << "10" << "Could not open destination file." << false;
+    QTest::newRow("destination is a folder") << "src" << "folder" << "0" << "10" << "Could not open destination file." << false;
+    QTest::newRow("end before start") << "src" << "dst" << "20" << "10" << "The end position lies before the start position." << true;
     // end - start wraps to a huge positive count here
-    QTest::newRow("end before start, far below") << "src"
-                                                 << "dst"
-                                                 << "5"
-                                                 << "-9223372036854775808"
-                                                 << "The end position lies before the start position." << true;
+    QTest::newRow("end before start, far below") << "src" << "dst" << "5" << "-9223372036854775808" << "The end position lies before the start position." << true;
     // The system would cut the name at the NUL and reach "src" or "dst".
-    QTest::newRow("NUL in the source name") << QString("src") + QChar(0) + ".bak"
-                                            << "dst"
-                                            << "0"
-                                            << "10"
-                                            << "Could not open source file." << false;
-    QTest::newRow("NUL in the destination name") << "src" << QString("dst") + QChar(0) + ".bak"
-                                                 << "0"
-                                                 << "10"
-                                                 << "Could not open destination file." << false;
+    QTest::newRow("NUL in the source name") << QString("src") + QChar(0) + ".bak" << "dst" << "0" << "10" << "Could not open source file." << false;
+    QTest::newRow("NUL in the destination name") << "src" << QString("dst") + QChar(0) + ".bak" << "0" << "10" << "Could not open destination file." << false;
+    // clang-format on
 }
 
 void TestByteCopy::refusals()
@@ -267,38 +222,19 @@ void TestByteCopy::raisedErrors_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<qint64>("written");
     QTest::addColumn<bool>("fromDevice");  // the source is /dev/zero instead of a 100-byte file
-    QTest::newRow("start not a number") << "dst"
-                                        << "abc"
-                                        << "10"
-                                        << "'abc' is not a valid integer value" << qint64(0) << false;
-    QTest::newRow("end empty") << "dst"
-                               << "0"
-                               << ""
-                               << "'' is not a valid integer value" << qint64(0) << false;
-    QTest::newRow("end is read first") << "dst"
-                                       << "s"
-                                       << "e"
-                                       << "'e' is not a valid integer value" << qint64(0) << false;
-    QTest::newRow("negative start") << "dst"
-                                    << "-5"
-                                    << "10" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
-    QTest::newRow("disk full") << "/dev/full"
-                               << "0"
-                               << "100" << QString("I/O error %1").arg(ENOSPC) << qint64(-1) << false;
+    // clang-format off
+    QTest::newRow("start not a number") << "dst" << "abc" << "10" << "'abc' is not a valid integer value" << qint64(0) << false;
+    QTest::newRow("end empty") << "dst" << "0" << "" << "'' is not a valid integer value" << qint64(0) << false;
+    QTest::newRow("end is read first") << "dst" << "s" << "e" << "'e' is not a valid integer value" << qint64(0) << false;
+    QTest::newRow("negative start") << "dst" << "-5" << "10" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
+    QTest::newRow("disk full") << "/dev/full" << "0" << "100" << QString("I/O error %1").arg(ENOSPC) << qint64(-1) << false;
     // The end lies after the start, but the span does not fit in 64 bits:
     // the negative start is refused as any other.
-    QTest::newRow("span too large, lowest start") << "dst"
-                                                  << "-9223372036854775808"
-                                                  << "0" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
-    QTest::newRow("span too large, highest end")
-        << "dst"
-        << "-1"
-        << "9223372036854775807" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
+    QTest::newRow("span too large, lowest start") << "dst" << "-9223372036854775808" << "0" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
+    QTest::newRow("span too large, highest end") << "dst" << "-1" << "9223372036854775807" << QString("I/O error %1").arg(EINVAL) << qint64(0) << false;
     // A device that would take a negative position never sees a negative count.
-    QTest::newRow("device source, span too large")
-        << "dst"
-        << "-1"
-        << "9223372036854775807" << QString("I/O error %1").arg(EINVAL) << qint64(0) << true;
+    QTest::newRow("device source, span too large") << "dst" << "-1" << "9223372036854775807" << QString("I/O error %1").arg(EINVAL) << qint64(0) << true;
+    // clang-format on
 }
 
 void TestByteCopy::raisedErrors()
@@ -363,8 +299,10 @@ void TestByteCopy::shortWriteIsPartialSuccess()
 void TestByteCopy::failingCloseGivesNoOutcome_data()
 {
     QTest::addColumn<int>("nth");  // first close is the source's, second the destination's
+    // clang-format off
     QTest::newRow("source close") << 1;
     QTest::newRow("destination close") << 2;
+    // clang-format on
 }
 
 void TestByteCopy::failingCloseGivesNoOutcome()
@@ -524,10 +462,12 @@ void TestByteCopy::sameFileRefused_data()
 {
     // The destination's name in the test's folder; "hard" and "soft" are links to "src".
     QTest::addColumn<QString>("destination");
+    // clang-format off
     QTest::newRow("same name") << "src";
     QTest::newRow("other spelling") << "./src";
     QTest::newRow("hard link") << "hard";
     QTest::newRow("symbolic link") << "soft";
+    // clang-format on
 }
 
 void TestByteCopy::sameFileRefused()
@@ -606,16 +546,14 @@ void TestByteCopy::closeDuringCopy_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<qint64>("count");
     QTest::addColumn<QString>("title");
+    // clang-format off
     // Files end by themselves: the copy runs to its end, as before.
-    QTest::newRow("regular files run to the end")
-        << Kind::RegularFile << Kind::RegularFile << "10000" << qint64(10000) << "Succeeded.";
+    QTest::newRow("regular files run to the end") << Kind::RegularFile << Kind::RegularFile << "10000" << qint64(10000) << "Succeeded.";
     // A device may never end: the close ends it after the pass.
-    QTest::newRow("endless device source")
-        << Kind::DevZero << Kind::RegularFile << "9223372036854775807" << qint64(4096) << "Partial success.";
-    QTest::newRow("device destination") << Kind::RegularFile << Kind::DevNull << "10000" << qint64(4096)
-                                        << "Partial success.";
-    QTest::newRow("device to device") << Kind::DevZero << Kind::DevNull << "9223372036854775807" << qint64(4096)
-                                      << "Partial success.";
+    QTest::newRow("endless device source") << Kind::DevZero << Kind::RegularFile << "9223372036854775807" << qint64(4096) << "Partial success.";
+    QTest::newRow("device destination") << Kind::RegularFile << Kind::DevNull << "10000" << qint64(4096) << "Partial success.";
+    QTest::newRow("device to device") << Kind::DevZero << Kind::DevNull << "9223372036854775807" << qint64(4096) << "Partial success.";
+    // clang-format on
 }
 
 void TestByteCopy::closeDuringCopy()
@@ -644,8 +582,10 @@ void TestByteCopy::closeDuringCopy()
 void TestByteCopy::stalledTransferKeepsWindowLive_data()
 {
     QTest::addColumn<bool>("stallOnWrite");  // else a read that never gets data
+    // clang-format off
     QTest::newRow("FIFO whose reader never reads") << true;
     QTest::newRow("terminal nobody types into") << false;
+    // clang-format on
 }
 
 void TestByteCopy::stalledTransferKeepsWindowLive()

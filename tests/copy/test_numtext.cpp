@@ -25,6 +25,7 @@ void TestNumText::strToInt_data()
     const qint64 max = std::numeric_limits<qint64>::max();
     const qint64 min = std::numeric_limits<qint64>::min();
 
+    // clang-format off
     // decimal, signs and blanks
     QTest::newRow("zero") << QByteArray("0") << true << qint64(0);
     QTest::newRow("plain") << QByteArray("5000") << true << qint64(5000);
@@ -76,6 +77,7 @@ void TestNumText::strToInt_data()
     QTest::newRow("8 F digits stay positive") << QByteArray("$FFFFFFFF") << true << qint64(0xFFFFFFFFLL);
     QTest::newRow("17 significant digits") << QByteArray("$10000000000000000") << false << qint64(0);
     QTest::newRow("leading zeros not significant") << QByteArray("$00000000000000000001") << true << qint64(1);
+    // clang-format on
 }
 
 void TestNumText::strToInt()
@@ -123,11 +125,13 @@ void TestNumText::intToStr_data()
 {
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QByteArray>("text");
+    // clang-format off
     QTest::newRow("zero") << qint64(0) << QByteArray("0");
     QTest::newRow("positive") << qint64(4000) << QByteArray("4000");
     QTest::newRow("negative") << qint64(-1073741824) << QByteArray("-1073741824");
     QTest::newRow("max") << std::numeric_limits<qint64>::max() << QByteArray("9223372036854775807");
     QTest::newRow("min") << std::numeric_limits<qint64>::min() << QByteArray("-9223372036854775808");
+    // clang-format on
 }
 
 void TestNumText::intToStr()

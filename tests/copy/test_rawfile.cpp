@@ -82,6 +82,7 @@ void TestRawFile::openExistingFailures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("code");
+    // clang-format off
     QTest::newRow("missing file") << "missing" << ENOENT;
     QTest::newRow("missing folder") << "nofolder/file" << ENOENT;
     QTest::newRow("through a file") << "plain/file" << ENOTDIR;
@@ -90,6 +91,7 @@ void TestRawFile::openExistingFailures_data()
     QTest::newRow("component too long") << QString(300, 'n') << ENAMETOOLONG;
     // The system would take "plain", which exists.
     QTest::newRow("NUL in the name") << QString("plain") + QChar(0) + ".bak" << EINVAL;
+    // clang-format on
 }
 
 void TestRawFile::openExistingFailures()
@@ -109,11 +111,13 @@ void TestRawFile::createFailures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("code");
+    // clang-format off
     QTest::newRow("missing folder") << "nofolder/file" << ENOENT;
     QTest::newRow("a folder") << "folder" << EISDIR;
     QTest::newRow("empty name") << "" << ENOENT;
     QTest::newRow("fifo without reader") << "fifo" << ENXIO;
     QTest::newRow("NUL in the name") << QString("plain") + QChar(0) + ".bak" << EINVAL;
+    // clang-format on
 }
 
 void TestRawFile::createFailures()
@@ -360,6 +364,7 @@ void TestRawFile::messageForCode_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::newRow("ENOENT") << ENOENT << "File not found";
     QTest::newRow("ENOTDIR") << ENOTDIR << "Invalid filename";
     QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "Invalid filename";
@@ -374,6 +379,7 @@ void TestRawFile::messageForCode_data()
     QTest::newRow("EIO") << EIO << QString("I/O error %1").arg(EIO);
     QTest::newRow("ENOSPC") << ENOSPC << QString("I/O error %1").arg(ENOSPC);
     QTest::newRow("EBADF") << EBADF << QString("I/O error %1").arg(EBADF);
+    // clang-format on
 }
 
 void TestRawFile::messageForCode()
@@ -388,11 +394,13 @@ void TestRawFile::messageForCode()
 void TestRawFile::injectedFailuresRaise_data()
 {
     QTest::addColumn<int>("op");
+    // clang-format off
     QTest::newRow("position") << int(Op::Position);
     QTest::newRow("read") << int(Op::Read);
     QTest::newRow("write") << int(Op::Write);
     QTest::newRow("size") << int(Op::Size);
     QTest::newRow("close") << int(Op::Close);
+    // clang-format on
 }
 
 void TestRawFile::injectedFailuresRaise()
@@ -487,9 +495,11 @@ void TestRawFile::identityFollowsLinks()
 void TestRawFile::blockCountsOutsideTheChunkRaise_data()
 {
     QTest::addColumn<qint64>("count");
+    // clang-format off
     QTest::newRow("-1") << qint64(-1);
     QTest::newRow("one past the chunk") << qint64(kChunkSize + 1);
     QTest::newRow("lowest") << std::numeric_limits<qint64>::min();
+    // clang-format on
 }
 
 void TestRawFile::blockCountsOutsideTheChunkRaise()
@@ -571,9 +581,11 @@ void TestRawFile::pipeTransfersWaitInSlices()
 void TestRawFile::writeStopsAtTheFileSizeLimit_data()
 {
     QTest::addColumn<qint64>("limit");
+    // clang-format off
     QTest::newRow("on a chunk boundary") << qint64(2 * kChunkSize);
     QTest::newRow("inside a chunk") << qint64(2 * kChunkSize + 904);
     QTest::newRow("before the first byte") << qint64(0);
+    // clang-format on
 }
 
 // Past the limit (`ulimit -f`) a write takes what fits, as a full disk's

@@ -50,12 +50,12 @@ void TestProbe::probeFile_data()
     const QString folder150 = QString(150, u'd');
     const QString name149 = QString(148, u'f') + u'x';
 
+    // clang-format off
     QTest::newRow("empty field") << "" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOENT;
     QTest::newRow("missing file") << "missing.bin" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOENT;
     QTest::newRow("missing folder") << "nofolder/x.bin" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOENT;
     QTest::newRow("a folder's name") << "sub" << Make::Folder << 0LL << -1 << false << kEndBefore << EISDIR;
-    QTest::newRow("a file used as a folder")
-        << "sub/x.bin/y" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOTDIR;
+    QTest::newRow("a file used as a folder") << "sub/x.bin/y" << Make::Nothing << 0LL << -1 << false << kEndBefore << ENOTDIR;
     QTest::newRow("zero-length file") << "empty.bin" << Make::File << 0LL << -1 << false << "0" << 0;
     QTest::newRow("small file") << "small.bin" << Make::File << 5000LL << -1 << false << "5000" << 0;
     // Sparse: the size without the disk space.
@@ -67,11 +67,10 @@ void TestProbe::probeFile_data()
     // Names are used whole: a 300-character path is opened as it is...
     QTest::newRow("300-character path") << folder150 + '/' + name149 << Make::File << 10LL << -1 << false << "10" << 0;
     // ...and a name the system refuses is reported whole.
-    QTest::newRow("300-character file name")
-        << QString(300, u'n') << Make::Nothing << 0LL << -1 << false << kEndBefore << ENAMETOOLONG;
+    QTest::newRow("300-character file name") << QString(300, u'n') << Make::Nothing << 0LL << -1 << false << kEndBefore << ENAMETOOLONG;
     // The system would cut the name at the NUL and probe sub/x.bin, which exists.
-    QTest::newRow("NUL in the name") << QString("sub/x.bin") + QChar(0) + ".bak" << Make::Nothing << 0LL << -1 << false
-                                     << kEndBefore << EINVAL;
+    QTest::newRow("NUL in the name") << QString("sub/x.bin") + QChar(0) + ".bak" << Make::Nothing << 0LL << -1 << false << kEndBefore << EINVAL;
+    // clang-format on
 }
 
 void TestProbe::probeFile()
@@ -130,9 +129,11 @@ void TestProbe::sizeOrCloseFails_data()
 {
     QTest::addColumn<int>("op");
     QTest::addColumn<QString>("end");
+    // clang-format off
     // The size goes into the field before the close, as the steps come.
     QTest::newRow("size query") << int(rawfault::Op::Size) << kEndBefore;
     QTest::newRow("close") << int(rawfault::Op::Close) << "300";
+    // clang-format on
 }
 
 void TestProbe::sizeOrCloseFails()

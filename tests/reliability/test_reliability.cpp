@@ -211,6 +211,7 @@ void TestReliability::faultSweep_data()
     // Ranges of a 12000-byte source.
     QTest::addColumn<qint64>("start");
     QTest::addColumn<qint64>("end");
+    // clang-format off
     QTest::newRow("empty") << qint64(100) << qint64(100);
     QTest::newRow("1 byte") << qint64(100) << qint64(101);
     QTest::newRow("2047 bytes") << qint64(0) << qint64(2047);
@@ -219,6 +220,7 @@ void TestReliability::faultSweep_data()
     QTest::newRow("10000 bytes") << qint64(7) << qint64(10007);
     QTest::newRow("end past the end") << qint64(11000) << qint64(14000);
     QTest::newRow("start past the end") << qint64(13000) << qint64(14000);
+    // clang-format on
 }
 
 // Every single system call of one copy fails in turn, or transfers less.
@@ -395,6 +397,7 @@ void TestReliability::changingSource_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<qint64>("size");  // truncated to, or grown by; 0 for the others
     QTest::addColumn<qint64>("count");
+    // clang-format off
     QTest::newRow("deleted: the open file reads on") << Change::Delete << qint64(0) << qint64(10000);
     QTest::newRow("replaced by another file: the open file reads on") << Change::Replace << qint64(0) << qint64(10000);
     QTest::newRow("truncated inside the range") << Change::Truncate << qint64(3000) << qint64(3000);
@@ -403,6 +406,7 @@ void TestReliability::changingSource_data()
     QTest::newRow("grown past the end of the range") << Change::Grow << qint64(5000) << qint64(12000);
     QTest::newRow("grown inside the range") << Change::Grow << qint64(1000) << qint64(11000);
     QTest::newRow("rewritten in place") << Change::Rewrite << qint64(0) << qint64(10000);
+    // clang-format on
 }
 
 // The copy takes the source as it reads it: no crash, the count is what was

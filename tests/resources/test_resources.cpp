@@ -68,12 +68,14 @@ void TestResources::picture_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("background");
 
+    // clang-format off
     QTest::newRow("icon") << ":/icons/bytesnip.png" << QSize(32, 32) << int(Transparent);
     QTest::newRow("ok") << ":/glyphs/ok.png" << QSize(20, 20) << int(Transparent);
     QTest::newRow("cancel") << ":/glyphs/cancel.png" << QSize(20, 20) << int(Transparent);
     QTest::newRow("browse") << ":/glyphs/browse.png" << QSize(16, 15) << int(Transparent);
     QTest::newRow("about") << ":/glyphs/about.png" << QSize(21, 18) << int(Transparent);
     QTest::newRow("banner") << ":/images/banner.png" << QSize(88, 32) << int(Opaque);
+    // clang-format on
 }
 
 void TestResources::picture()

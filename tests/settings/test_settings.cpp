@@ -130,6 +130,7 @@ void TestSettings::settingsPath_data()
     QTest::addColumn<QByteArray>("program");
     QTest::addColumn<QByteArray>("ini");
 
+    // clang-format off
     QTest::newRow("no extension") << QByteArray("/opt/x/bytesnip") << QByteArray("/opt/x/bytesnip.ini");
     QTest::newRow("extension replaced") << QByteArray("/opt/x/app.exe") << QByteArray("/opt/x/app.ini");
     QTest::newRow("dot in a folder name") << QByteArray("/opt/my.tools/app") << QByteArray("/opt/my.tools/app.ini");
@@ -145,6 +146,7 @@ void TestSettings::settingsPath_data()
     QTest::newRow("non-ASCII") << QByteArray("/opt/Größe/ǽpp.bin") << QByteArray("/opt/Größe/ǽpp.ini");
     // Folder and file names are bytes; they need not be UTF-8.
     QTest::newRow("not UTF-8") << QByteArray("/opt/caf\xe9/b\xff.x") << QByteArray("/opt/caf\xe9/b\xff.ini");
+    // clang-format on
 }
 
 void TestSettings::settingsPath()
@@ -168,6 +170,7 @@ void TestSettings::roundTrip_data()
     while (longName.size() < 3000) longName += QStringLiteral("long-name%1/").arg(longName.size() % 10);
     longName.truncate(3000);
 
+    // clang-format off
     QTest::newRow("plain") << RememberedNames{"/home/user/in.bin", "/home/user/out.bin"};
     QTest::newRow("blanks") << RememberedNames{"  /tmp/a b.bin  ", " x "};
     QTest::newRow("only blanks") << RememberedNames{"   ", " "};
@@ -182,6 +185,7 @@ void TestSettings::roundTrip_data()
     QTest::newRow("non-ASCII") << RememberedNames{"/tmp/Grüße/данные ✓ 日本.bin", "€"};
     QTest::newRow("3000 characters") << RememberedNames{longName, longName + "x"};
     QTest::newRow("empty") << RememberedNames{"", ""};
+    // clang-format on
 }
 
 void TestSettings::roundTrip()
@@ -197,13 +201,11 @@ void TestSettings::fileText_data()
     QTest::addColumn<RememberedNames>("names");
     QTest::addColumn<QByteArray>("text");
 
-    QTest::newRow("plain") << RememberedNames{"/home/user/in.bin", "/home/user/out.bin"}
-                           << QByteArray("[Setup]\nFromName=/home/user/in.bin\nToName=/home/user/out.bin\n");
-    QTest::newRow("empty names keep their keys")
-        << RememberedNames{"", ""} << QByteArray("[Setup]\nFromName=\nToName=\n");
-    QTest::newRow("non-ASCII stays readable")
-        << RememberedNames{"/tmp/Grüße ✓ 日本.bin", "€"}
-        << QString("[Setup]\nFromName=/tmp/Grüße ✓ 日本.bin\nToName=€\n").toUtf8();
+    // clang-format off
+    QTest::newRow("plain") << RememberedNames{"/home/user/in.bin", "/home/user/out.bin"} << QByteArray("[Setup]\nFromName=/home/user/in.bin\nToName=/home/user/out.bin\n");
+    QTest::newRow("empty names keep their keys") << RememberedNames{"", ""} << QByteArray("[Setup]\nFromName=\nToName=\n");
+    QTest::newRow("non-ASCII stays readable") << RememberedNames{"/tmp/Grüße ✓ 日本.bin", "€"} << QString("[Setup]\nFromName=/tmp/Grüße ✓ 日本.bin\nToName=€\n").toUtf8();
+    // clang-format on
 }
 
 void TestSettings::fileText()
@@ -220,6 +222,7 @@ void TestSettings::readFile_data()
     QTest::addColumn<QByteArray>("content");  // null: no file
     QTest::addColumn<RememberedNames>("names");
 
+    // clang-format off
     QTest::newRow("no file") << QByteArray() << RememberedNames{};
     QTest::newRow("empty file") << QByteArray("") << RememberedNames{};
     QTest::newRow("no section Setup") << QByteArray("[Other]\nFromName=/x\nToName=/y\n") << RememberedNames{};
@@ -227,11 +230,10 @@ void TestSettings::readFile_data()
     QTest::newRow("no ToName") << QByteArray("[Setup]\nFromName=/x\n") << RememberedNames{"/x", ""};
     // Section and key names match without regard to case, as the profile functions have it.
     QTest::newRow("section in other case") << QByteArray("[setup]\nfromname=/x\n") << RememberedNames{"/x", ""};
-    QTest::newRow("CRLF line ends") << QByteArray("[Setup]\r\nFromName=/x\r\nToName=/y\r\n")
-                                    << RememberedNames{"/x", "/y"};
-    QTest::newRow("unquoted comma") << QByteArray("[Setup]\nFromName=/tmp/a,b.bin\nToName=/y\n")
-                                    << RememberedNames{"/tmp/a,b.bin", "/y"};
+    QTest::newRow("CRLF line ends") << QByteArray("[Setup]\r\nFromName=/x\r\nToName=/y\r\n") << RememberedNames{"/x", "/y"};
+    QTest::newRow("unquoted comma") << QByteArray("[Setup]\nFromName=/tmp/a,b.bin\nToName=/y\n") << RememberedNames{"/tmp/a,b.bin", "/y"};
     QTest::newRow("malformed line") << QByteArray("[Setup\n[Setup]\nFromName=/x\n") << RememberedNames{"/x", ""};
+    // clang-format on
 }
 
 void TestSettings::readFile()
@@ -279,6 +281,7 @@ void TestSettings::writeAsUser_data()
     // A broken header line "[Setup" once hid a failed write.
     const QByteArray malformed("[Setup\n[Setup]\nFromName=/old\n");
 
+    // clang-format off
     QTest::newRow("folder writable, no file") << 0777 << QByteArray() << 0 << true;
     QTest::newRow("folder writable, file writable") << 0777 << old << 0666 << true;
     QTest::newRow("folder writable, malformed file") << 0777 << malformed << 0666 << true;
@@ -290,6 +293,7 @@ void TestSettings::writeAsUser_data()
     QTest::newRow("folder writable, file read-only") << 0777 << old << 0444 << false;
     QTest::newRow("folder writable, malformed file read-only") << 0777 << malformed << 0444 << false;
     QTest::newRow("folder writable, file unreadable") << 0777 << old << 0000 << false;
+    // clang-format on
 }
 
 void TestSettings::writeAsUser()
@@ -395,72 +399,36 @@ void TestSettings::fileAfterSave_data()
     const RememberedNames cd{"/c", "/d"};
     const QByteArray setupCd("[Setup]\nFromName=/c\nToName=/d\n");
 
+    // clang-format off
     QTest::newRow("no file") << QByteArray() << RememberedNames{} << cd << setupCd;
-    QTest::newRow("normal") << QByteArray("[Setup]\nFromName=/a\nToName=/b\n") << RememberedNames{"/a", "/b"} << cd
-                            << setupCd;
+    QTest::newRow("normal") << QByteArray("[Setup]\nFromName=/a\nToName=/b\n") << RememberedNames{"/a", "/b"} << cd << setupCd;
     // The file's own spelling of section and keys stays.
-    QTest::newRow("mixed case") << QByteArray("[SETUP]\nfromname=/a\nTONAME=/b\n") << RememberedNames{"/a", "/b"} << cd
-                                << QByteArray("[SETUP]\nfromname=/c\nTONAME=/d\n");
-    QTest::newRow("quoted values") << QByteArray("[Setup]\nFromName=\"  /a b  \"\nToName='/q'\n")
-                                   << RememberedNames{"  /a b  ", "/q"} << RememberedNames{"/c", " /d "}
-                                   << QByteArray("[Setup]\nFromName=/c\nToName=\" /d \"\n");
-    QTest::newRow("quotes kept inside") << QByteArray("[Setup]\nFromName=\"/a\nToName=\"/b\"c\"\n")
-                                        << RememberedNames{"\"/a", "/b\"c"} << RememberedNames{"\"q\"", "'"}
-                                        << QByteArray("[Setup]\nFromName=\"\"q\"\"\nToName='\n");
-    QTest::newRow("blanks around") << QByteArray("[Setup]\n  FromName  =   /a b   \nToName=\t/b\t\n")
-                                   << RememberedNames{"/a b", "/b"} << cd
-                                   << QByteArray("[Setup]\n  FromName  =/c\nToName=/d\n");
-    QTest::newRow("equals, semicolon, hash")
-        << QByteArray("[Setup]\nFromName=/a=b;c#d\nToName=;x # y\n") << RememberedNames{"/a=b;c#d", ";x # y"}
-        << RememberedNames{"#/x=1;", "a=b"} << QByteArray("[Setup]\nFromName=#/x=1;\nToName=a=b\n");
-    QTest::newRow("non-ASCII") << QString("[Setup]\nFromName=/tmp/Grüße ✓\nToName=/日本\n").toUtf8()
-                               << RememberedNames{"/tmp/Grüße ✓", "/日本"} << RememberedNames{"/данные", "€"}
-                               << QString("[Setup]\nFromName=/данные\nToName=€\n").toUtf8();
-    QTest::newRow("no escapes") << QByteArray("[Setup]\nFromName=/a\\0.bak\nToName=C:\\\\x\\n\n")
-                                << RememberedNames{"/a\\0.bak", "C:\\\\x\\n"} << RememberedNames{"\\x", "/d"}
-                                << QByteArray("[Setup]\nFromName=\\x\nToName=/d\n");
-    QTest::newRow("comments and other sections")
-        << QByteArray("; comment\n[Other]\nFromName=/no\n\n[Setup]\n# note\nFromName=/a\nno equals\n\n\n[Last]\nk=v\n")
-        << RememberedNames{"/a", ""} << cd
-        << QByteArray(
-               "; comment\n[Other]\nFromName=/no\n\n[Setup]\n# note\nFromName=/c\nno equals\nToName=/d\n\n\n"
-               "[Last]\nk=v\n");
-    QTest::newRow("CRLF") << QByteArray("[Setup]\r\nFromName=/a\r\n[Other]\r\nx=1\r\n") << RememberedNames{"/a", ""}
-                          << cd << QByteArray("[Setup]\r\nFromName=/c\r\nToName=/d\r\n[Other]\r\nx=1\r\n");
-    QTest::newRow("CRLF, new section") << QByteArray("[Other]\r\nx=1") << RememberedNames{} << cd
-                                       << QByteArray("[Other]\r\nx=1\r\n[Setup]\r\nFromName=/c\r\nToName=/d\r\n");
-    QTest::newRow("last line without line end")
-        << QByteArray("[Setup]\nFromName=/a") << RememberedNames{"/a", ""} << cd << setupCd;
-    QTest::newRow("first section counts")
-        << QByteArray("[Setup]\nFromName=/a\n[setup]\nFromName=/x\nToName=/y\n") << RememberedNames{"/a", ""} << cd
-        << QByteArray(
-               "[Setup]\nFromName=/c\nToName=/d\n[setup]\nFromName=/x\n"
-               "ToName=/y\n");
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Setup]\nFromName=/a\n") << RememberedNames{"/a", ""}
-                                     << cd << QByteArray("\xEF\xBB\xBF[Setup]\nFromName=/c\nToName=/d\n");
-    QTest::newRow("broken lines") << QByteArray("[Setup\n=\nFromName\n[Setup]\nFromName=/a\n")
-                                  << RememberedNames{"/a", ""} << cd
-                                  << QByteArray("[Setup\n=\nFromName\n[Setup]\nFromName=/c\nToName=/d\n");
+    QTest::newRow("mixed case") << QByteArray("[SETUP]\nfromname=/a\nTONAME=/b\n") << RememberedNames{"/a", "/b"} << cd << QByteArray("[SETUP]\nfromname=/c\nTONAME=/d\n");
+    QTest::newRow("quoted values") << QByteArray("[Setup]\nFromName=\"  /a b  \"\nToName='/q'\n") << RememberedNames{"  /a b  ", "/q"} << RememberedNames{"/c", " /d "} << QByteArray("[Setup]\nFromName=/c\nToName=\" /d \"\n");
+    QTest::newRow("quotes kept inside") << QByteArray("[Setup]\nFromName=\"/a\nToName=\"/b\"c\"\n") << RememberedNames{"\"/a", "/b\"c"} << RememberedNames{"\"q\"", "'"} << QByteArray("[Setup]\nFromName=\"\"q\"\"\nToName='\n");
+    QTest::newRow("blanks around") << QByteArray("[Setup]\n  FromName  =   /a b   \nToName=\t/b\t\n") << RememberedNames{"/a b", "/b"} << cd << QByteArray("[Setup]\n  FromName  =/c\nToName=/d\n");
+    QTest::newRow("equals, semicolon, hash") << QByteArray("[Setup]\nFromName=/a=b;c#d\nToName=;x # y\n") << RememberedNames{"/a=b;c#d", ";x # y"} << RememberedNames{"#/x=1;", "a=b"} << QByteArray("[Setup]\nFromName=#/x=1;\nToName=a=b\n");
+    QTest::newRow("non-ASCII") << QString("[Setup]\nFromName=/tmp/Grüße ✓\nToName=/日本\n").toUtf8() << RememberedNames{"/tmp/Grüße ✓", "/日本"} << RememberedNames{"/данные", "€"} << QString("[Setup]\nFromName=/данные\nToName=€\n").toUtf8();
+    QTest::newRow("no escapes") << QByteArray("[Setup]\nFromName=/a\\0.bak\nToName=C:\\\\x\\n\n") << RememberedNames{"/a\\0.bak", "C:\\\\x\\n"} << RememberedNames{"\\x", "/d"} << QByteArray("[Setup]\nFromName=\\x\nToName=/d\n");
+    QTest::newRow("comments and other sections") << QByteArray("; comment\n[Other]\nFromName=/no\n\n[Setup]\n# note\nFromName=/a\nno equals\n\n\n[Last]\nk=v\n") << RememberedNames{"/a", ""} << cd << QByteArray( "; comment\n[Other]\nFromName=/no\n\n[Setup]\n# note\nFromName=/c\nno equals\nToName=/d\n\n\n" "[Last]\nk=v\n");
+    QTest::newRow("CRLF") << QByteArray("[Setup]\r\nFromName=/a\r\n[Other]\r\nx=1\r\n") << RememberedNames{"/a", ""} << cd << QByteArray("[Setup]\r\nFromName=/c\r\nToName=/d\r\n[Other]\r\nx=1\r\n");
+    QTest::newRow("CRLF, new section") << QByteArray("[Other]\r\nx=1") << RememberedNames{} << cd << QByteArray("[Other]\r\nx=1\r\n[Setup]\r\nFromName=/c\r\nToName=/d\r\n");
+    QTest::newRow("last line without line end") << QByteArray("[Setup]\nFromName=/a") << RememberedNames{"/a", ""} << cd << setupCd;
+    QTest::newRow("first section counts") << QByteArray("[Setup]\nFromName=/a\n[setup]\nFromName=/x\nToName=/y\n") << RememberedNames{"/a", ""} << cd << QByteArray( "[Setup]\nFromName=/c\nToName=/d\n[setup]\nFromName=/x\n" "ToName=/y\n");
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Setup]\nFromName=/a\n") << RememberedNames{"/a", ""} << cd << QByteArray("\xEF\xBB\xBF[Setup]\nFromName=/c\nToName=/d\n");
+    QTest::newRow("broken lines") << QByteArray("[Setup\n=\nFromName\n[Setup]\nFromName=/a\n") << RememberedNames{"/a", ""} << cd << QByteArray("[Setup\n=\nFromName\n[Setup]\nFromName=/c\nToName=/d\n");
     const QByteArray junk = noise(3000, 11);
     QTest::newRow("random bytes") << junk << RememberedNames{} << cd << junk + "\n" + setupCd;
     const QByteArray junk2 = noise(500, 12);
-    QTest::newRow("random lines in the section")
-        << QByteArray("[Setup]\n" + junk + "\nFromName=/a\n" + junk2 + "\n") << RememberedNames{"/a", ""} << cd
-        << QByteArray("[Setup]\n" + junk + "\nFromName=/c\n" + junk2 + "\nToName=/d\n");
+    QTest::newRow("random lines in the section") << QByteArray("[Setup]\n" + junk + "\nFromName=/a\n" + junk2 + "\n") << RememberedNames{"/a", ""} << cd << QByteArray("[Setup]\n" + junk + "\nFromName=/c\n" + junk2 + "\nToName=/d\n");
     // Restored, such a name would reach another file than the one it reads as.
-    QTest::newRow("value not UTF-8") << QByteArray("[Setup]\nFromName=/caf\xe9\nToName=/b\xc3\n") << RememberedNames{}
-                                     << cd << setupCd;
-    QTest::newRow("value with a NUL") << QByteArray("[Setup]\nFromName=/a") + '\0' + ".bak\nToName=/b\n"
-                                      << RememberedNames{"", "/b"} << cd << setupCd;
+    QTest::newRow("value not UTF-8") << QByteArray("[Setup]\nFromName=/caf\xe9\nToName=/b\xc3\n") << RememberedNames{} << cd << setupCd;
+    QTest::newRow("value with a NUL") << QByteArray("[Setup]\nFromName=/a") + '\0' + ".bak\nToName=/b\n" << RememberedNames{"", "/b"} << cd << setupCd;
     // A name that cannot be one line keeps its key's old value; the other is written.
-    QTest::newRow("name with a line break")
-        << QByteArray("[Setup]\nFromName=/old\nToName=/b\n") << RememberedNames{"/old", "/b"}
-        << RememberedNames{"/a\nToName=/evil", "/d"} << QByteArray("[Setup]\nFromName=/old\nToName=/d\n");
-    QTest::newRow("names with CR and NUL") << QByteArray() << RememberedNames{}
-                                           << RememberedNames{"/a\r", QString::fromUtf8("/b\0c", 4)} << QByteArray("");
-    QTest::newRow("name with a lone surrogate")
-        << QByteArray() << RememberedNames{} << RememberedNames{QString(QChar(0xD800)), "/d"}
-        << QByteArray("[Setup]\nToName=/d\n");
+    QTest::newRow("name with a line break") << QByteArray("[Setup]\nFromName=/old\nToName=/b\n") << RememberedNames{"/old", "/b"} << RememberedNames{"/a\nToName=/evil", "/d"} << QByteArray("[Setup]\nFromName=/old\nToName=/d\n");
+    QTest::newRow("names with CR and NUL") << QByteArray() << RememberedNames{} << RememberedNames{"/a\r", QString::fromUtf8("/b\0c", 4)} << QByteArray("");
+    QTest::newRow("name with a lone surrogate") << QByteArray() << RememberedNames{} << RememberedNames{QString(QChar(0xD800)), "/d"} << QByteArray("[Setup]\nToName=/d\n");
+    // clang-format on
 }
 
 namespace {
@@ -630,6 +598,7 @@ FileState stateOf(const QString& path)
 void TestSettings::kindsOfFile_data()
 {
     QTest::addColumn<Kind>("kind");
+    // clang-format off
     QTest::newRow("symbolic link to a file") << Kind::SymlinkToFile;
     QTest::newRow("dangling symbolic link") << Kind::DanglingSymlink;
     QTest::newRow("folder") << Kind::Folder;
@@ -637,6 +606,7 @@ void TestSettings::kindsOfFile_data()
     QTest::newRow("link to a folder") << Kind::LinkToFolder;
     QTest::newRow("link to a FIFO") << Kind::LinkToFifo;
     QTest::newRow("link to a device") << Kind::LinkToDevice;
+    // clang-format on
 }
 
 // Reading never blocks (a FIFO with no writer would hang an ordinary open),
@@ -823,35 +793,23 @@ void TestSettings::perUserStore_data()
     const QByteArray besideFile("[Setup]\nFromName=/beside\n");
     const QByteArray perUserFile("[Setup]\nFromName=/per-user\n");
 
+    // clang-format off
     // A portable copy: everything beside the program, nothing under the config folder.
-    QTest::newRow("portable, first run") << 0777 << QByteArray() << 0 << QByteArray() << true << Place::Beside
-                                         << RememberedNames{} << Place::Beside;
-    QTest::newRow("portable") << 0777 << besideFile << 0666 << QByteArray() << true << Place::Beside
-                              << RememberedNames{"/beside", ""} << Place::Beside;
+    QTest::newRow("portable, first run") << 0777 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("portable") << 0777 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
     // The per-user file of an installed copy is not this copy's: it would
     // never read back what it saved.
-    QTest::newRow("portable beside an installed copy's file")
-        << 0777 << besideFile << 0666 << perUserFile << true << Place::Beside << RememberedNames{"/beside", ""}
-        << Place::Beside;
-    QTest::newRow("portable, no file, folder writable")
-        << 0777 << QByteArray() << 0 << perUserFile << true << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("portable beside an installed copy's file") << 0777 << besideFile << 0666 << perUserFile << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    QTest::newRow("portable, no file, folder writable") << 0777 << QByteArray() << 0 << perUserFile << true << Place::Beside << RememberedNames{} << Place::Beside;
     // Installed where the user may not write.
-    QTest::newRow("installed, first run")
-        << 0555 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
-    QTest::newRow("installed with shipped names") << 0555 << besideFile << 0444 << QByteArray() << true << Place::Beside
-                                                  << RememberedNames{"/beside", ""} << Place::PerUser;
-    QTest::newRow("installed, saved before") << 0555 << besideFile << 0444 << perUserFile << true << Place::PerUser
-                                             << RememberedNames{"/per-user", ""} << Place::PerUser;
-    QTest::newRow("installed, no XDG_CONFIG_HOME")
-        << 0555 << QByteArray() << 0 << perUserFile << false << Place::PerUser << RememberedNames{"/per-user", ""}
-        << Place::PerUser;
+    QTest::newRow("installed, first run") << 0555 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
+    QTest::newRow("installed with shipped names") << 0555 << besideFile << 0444 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
+    QTest::newRow("installed, saved before") << 0555 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("installed, no XDG_CONFIG_HOME") << 0555 << QByteArray() << 0 << perUserFile << false << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
     // The file is replaced by a rename, so its folder must take a new file too.
-    QTest::newRow("writable file in a read-only folder")
-        << 0555 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""}
-        << Place::PerUser;
-    QTest::newRow("read-only file in a writable folder")
-        << 0777 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""}
-        << Place::PerUser;
+    QTest::newRow("writable file in a read-only folder") << 0555 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
+    QTest::newRow("read-only file in a writable folder") << 0777 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    // clang-format on
 }
 
 void TestSettings::perUserStore()

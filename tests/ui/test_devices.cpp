@@ -64,9 +64,11 @@ void TestDevices::nulInNames_data()
     // what comes before, "victim.txt", an existing file.
     QTest::addColumn<OddName>("field");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("destination") << OddName::Destination << "report Problem. | Could not open destination file.";
     QTest::newRow("source") << OddName::Source << "report Problem. | Could not open source file.";
     QTest::newRow("probe") << OddName::Probe << QString("report Problem. | Error #%1 accessing %2.").arg(EINVAL);
+    // clang-format on
 }
 
 void TestDevices::nulInNames()
@@ -127,8 +129,10 @@ void TestDevices::readerThatLeaves()
 void TestDevices::writerThatComesLater_data()
 {
     QTest::addColumn<QByteArray>("written");
+    // clang-format off
     QTest::newRow("writes five bytes") << QByteArray("hello");
     QTest::newRow("comes and goes without writing") << QByteArray();
+    // clang-format on
 }
 
 // A FIFO source that nobody writes to yet: the copy waits for its writer, as
@@ -167,9 +171,11 @@ void TestDevices::writerThatComesLater()
 void TestDevices::stalledTransfer_data()
 {
     QTest::addColumn<Stall>("stall");
+    // clang-format off
     QTest::newRow("FIFO whose reader never reads") << Stall::FifoNeverRead;
     QTest::newRow("FIFO nobody writes to") << Stall::FifoNeverWritten;
     QTest::newRow("terminal nobody types into") << Stall::SilentTerminal;
+    // clang-format on
 }
 
 void TestDevices::stalledTransfer()
@@ -249,8 +255,10 @@ void TestDevices::closeEndsEndlessDeviceCopy()
 void TestDevices::fileSizeLimit_data()
 {
     QTest::addColumn<qint64>("limit");
+    // clang-format off
     QTest::newRow("on a chunk boundary") << qint64(4096);
     QTest::newRow("inside a chunk") << qint64(5000);
+    // clang-format on
 }
 
 // Under `ulimit -f` the copy of 10000 bytes ends as a partial success with

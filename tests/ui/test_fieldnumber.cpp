@@ -39,33 +39,22 @@ void TestFieldNumber::sameAsTheSharedConversion_data()
 {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("number") << "1000"
-                            << "1000";
-    QTest::newRow("blanks before") << "  12"
-                                   << "12";
-    QTest::newRow("hexadecimal") << "$FF"
-                                 << "255";
-    QTest::newRow("lowest") << "-9223372036854775808"
-                            << "-9223372036854775808";
-    QTest::newRow("too large") << "9223372036854775808"
-                               << "'9223372036854775808' is not a valid integer value";
-    QTest::newRow("empty") << ""
-                           << "'' is not a valid integer value";
-    QTest::newRow("blank after") << "12 "
-                                 << "'12 ' is not a valid integer value";
-    QTest::newRow("letters") << "ten"
-                             << "'ten' is not a valid integer value";
-    QTest::newRow("accent after the digits") << "12é"
-                                             << "'12é' is not a valid integer value";
-    QTest::newRow("full-width digits") << "１２"
-                                       << "'１２' is not a valid integer value";
-    QTest::newRow("beyond 16 bits") << "1\U0001F600"
-                                    << "'1\U0001F600' is not a valid integer value";
+    // clang-format off
+    QTest::newRow("number") << "1000" << "1000";
+    QTest::newRow("blanks before") << "  12" << "12";
+    QTest::newRow("hexadecimal") << "$FF" << "255";
+    QTest::newRow("lowest") << "-9223372036854775808" << "-9223372036854775808";
+    QTest::newRow("too large") << "9223372036854775808" << "'9223372036854775808' is not a valid integer value";
+    QTest::newRow("empty") << "" << "'' is not a valid integer value";
+    QTest::newRow("blank after") << "12 " << "'12 ' is not a valid integer value";
+    QTest::newRow("letters") << "ten" << "'ten' is not a valid integer value";
+    QTest::newRow("accent after the digits") << "12é" << "'12é' is not a valid integer value";
+    QTest::newRow("full-width digits") << "１２" << "'１２' is not a valid integer value";
+    QTest::newRow("beyond 16 bits") << "1\U0001F600" << "'1\U0001F600' is not a valid integer value";
     // Units whose low byte is an ASCII digit or prefix must not pass for one.
-    QTest::newRow("digit in the low byte")
-        << QString(QChar(0x0131)) + "2" << QString("'ı2' is not a valid integer value");
-    QTest::newRow("prefix in the low byte")
-        << QString(QChar(0x0124)) + "10" << QString("'Ĥ10' is not a valid integer value");
+    QTest::newRow("digit in the low byte") << QString(QChar(0x0131)) + "2" << QString("'ı2' is not a valid integer value");
+    QTest::newRow("prefix in the low byte") << QString(QChar(0x0124)) + "10" << QString("'Ĥ10' is not a valid integer value");
+    // clang-format on
 }
 
 void TestFieldNumber::sameAsTheSharedConversion()

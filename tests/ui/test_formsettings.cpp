@@ -100,13 +100,13 @@ void TestFormSettings::namesFromOneRunToTheNext_data()
     while (longName.size() < 3000) longName += QStringLiteral("folder%1/").arg(longName.size() % 10);
     longName.truncate(3000);
 
+    // clang-format off
     // An existing source would change the end field if the start probed it.
     QTest::newRow("an existing source") << QCoreApplication::applicationFilePath() << "/tmp/out.bin";
-    QTest::newRow("odd characters") << " /tmp/a b=c;d \"q\" #h "
-                                    << "/tmp/Grüße/данные ✓ 日本.bin";
+    QTest::newRow("odd characters") << " /tmp/a b=c;d \"q\" #h " << "/tmp/Grüße/данные ✓ 日本.bin";
     QTest::newRow("3000 characters") << longName << longName + "x";
-    QTest::newRow("both empty") << ""
-                                << "";
+    QTest::newRow("both empty") << "" << "";
+    // clang-format on
 }
 
 void TestFormSettings::namesFromOneRunToTheNext()
@@ -141,23 +141,16 @@ void TestFormSettings::whatAStartReads_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("both names") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/out.bin\n") << "/in.bin"
-                                << "/out.bin";
-    QTest::newRow("no section Setup") << QByteArray("[Other]\nFromName=/in.bin\n") << ""
-                                      << "";
-    QTest::newRow("no ToName") << QByteArray("[Setup]\nFromName=/in.bin\n") << "/in.bin"
-                               << "";
-    QTest::newRow("mixed case, quoted") << QByteArray("[SETUP]\nfromname = \" /in.bin \"\r\nTONAME=/out.bin\r\n")
-                                        << " /in.bin "
-                                        << "/out.bin";
+    // clang-format off
+    QTest::newRow("both names") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/out.bin\n") << "/in.bin" << "/out.bin";
+    QTest::newRow("no section Setup") << QByteArray("[Other]\nFromName=/in.bin\n") << "" << "";
+    QTest::newRow("no ToName") << QByteArray("[Setup]\nFromName=/in.bin\n") << "/in.bin" << "";
+    QTest::newRow("mixed case, quoted") << QByteArray("[SETUP]\nfromname = \" /in.bin \"\r\nTONAME=/out.bin\r\n") << " /in.bin " << "/out.bin";
     // Such names would reach other files than the ones they show.
-    QTest::newRow("not UTF-8") << QByteArray("[Setup]\nFromName=/in\xe9.bin\nToName=/out.bin\n") << ""
-                               << "/out.bin";
-    QTest::newRow("NUL") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt") + '\0' + ".bak\n"
-                         << "/in.bin"
-                         << "";
-    QTest::newRow("no escapes") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt\\0.bak\n") << "/in.bin"
-                                << "/victim.txt\\0.bak";
+    QTest::newRow("not UTF-8") << QByteArray("[Setup]\nFromName=/in\xe9.bin\nToName=/out.bin\n") << "" << "/out.bin";
+    QTest::newRow("NUL") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt") + '\0' + ".bak\n" << "/in.bin" << "";
+    QTest::newRow("no escapes") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt\\0.bak\n") << "/in.bin" << "/victim.txt\\0.bak";
+    // clang-format on
 }
 
 void TestFormSettings::whatAStartReads()
@@ -287,9 +280,11 @@ enum class Oddity { LockFolder, RandomBytes, BrokenLine };
 void TestFormSettings::closeDespiteOddFiles_data()
 {
     QTest::addColumn<Oddity>("oddity");
+    // clang-format off
     QTest::newRow("leftover lock folder") << Oddity::LockFolder;
     QTest::newRow("random bytes") << Oddity::RandomBytes;
     QTest::newRow("hand-edited broken line") << Oddity::BrokenLine;
+    // clang-format on
 }
 
 // Files that are no INI to a strict reader: the close still saves, keeps

@@ -309,8 +309,10 @@ void TestMainWindow::pictureTransparency_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("alpha");
+    // clang-format off
     QTest::newRow("bitmap without alpha") << "glyph.bmp" << false;
     QTest::newRow("PNG with its own alpha") << "glyph.png" << true;
+    // clang-format on
 }
 
 void TestMainWindow::pictureTransparency()
@@ -356,16 +358,13 @@ void TestMainWindow::accessKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Alt+C, not Cancel") << int(Qt::Key_C) << "spe2"
-                                       << "eSrcFile";
-    QTest::newRow("Alt+T") << int(Qt::Key_T) << "eSrcFile"
-                           << "eDestFile";
-    QTest::newRow("Alt+F") << int(Qt::Key_F) << "eSrcFile"
-                           << "spe1";
-    QTest::newRow("Alt+O, not OK") << int(Qt::Key_O) << "eSrcFile"
-                                   << "spe2";
-    QTest::newRow("Alt+O from within a spin field") << int(Qt::Key_O) << "spe1"
-                                                    << "spe2";
+    // clang-format off
+    QTest::newRow("Alt+C, not Cancel") << int(Qt::Key_C) << "spe2" << "eSrcFile";
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << "eSrcFile" << "eDestFile";
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "eSrcFile" << "spe1";
+    QTest::newRow("Alt+O, not OK") << int(Qt::Key_O) << "eSrcFile" << "spe2";
+    QTest::newRow("Alt+O from within a spin field") << int(Qt::Key_O) << "spe1" << "spe2";
+    // clang-format on
 }
 
 void TestMainWindow::accessKeys()
@@ -413,12 +412,14 @@ void TestMainWindow::selectionOnEntry_data()
     QTest::addColumn<Entry>("how");
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("selected");
+    // clang-format off
     QTest::newRow("first activation") << Entry::Activation << "eSrcFile" << true;
     QTest::newRow("Tab") << Entry::Tab << "eDestFile" << true;
     QTest::newRow("Shift+Tab") << Entry::Backtab << "spe2" << true;
     QTest::newRow("access key") << Entry::AccessKey << "spe1" << true;
     QTest::newRow("spin arrow") << Entry::SpinArrow << "spe2" << true;
     QTest::newRow("left click") << Entry::Click << "eDestFile" << false;
+    // clang-format on
 }
 
 void TestMainWindow::selectionOnEntry()
@@ -488,6 +489,7 @@ void TestMainWindow::toolTips_data()
         "please enter the filename of which to\nextract your preferred \"byte portion\" ..\n"
         "(you can use the button right of the field to select)";
     const QString startTip = "please enter the position where the\nextraction should begin from ( 0 = first byte )";
+    // clang-format off
     for (const char* name : {"Bevel1", "Label1", "Label2", "Label3", "Label4", "Label5", "pBar", "spe2"})
         QTest::newRow(name) << name << kWindowTip;
     QTest::newRow("bare window") << "" << kWindowTip;
@@ -497,16 +499,12 @@ void TestMainWindow::toolTips_data()
     QTest::newRow("spe1 up arrow") << "spe1/up" << startTip;
     QTest::newRow("spe1 down arrow") << "spe1/down" << startTip;
     QTest::newRow("eSrcFile") << "eSrcFile" << srcTip;
-    QTest::newRow("eDestFile") << "eDestFile"
-                               << "please enter the name under which\nyour requested file portion should be saved ..";
-    QTest::newRow("sbtOK") << "sbtOK"
-                           << "start \"extraction\" ..";
-    QTest::newRow("sbtCancel") << "sbtCancel"
-                               << "terminate without action ..";
-    QTest::newRow("sbtAbout") << "sbtAbout"
-                              << "a few notes about this program ..";
-    QTest::newRow("sbtFileSelect") << "sbtFileSelect"
-                                   << "select a file ..";
+    QTest::newRow("eDestFile") << "eDestFile" << "please enter the name under which\nyour requested file portion should be saved ..";
+    QTest::newRow("sbtOK") << "sbtOK" << "start \"extraction\" ..";
+    QTest::newRow("sbtCancel") << "sbtCancel" << "terminate without action ..";
+    QTest::newRow("sbtAbout") << "sbtAbout" << "a few notes about this program ..";
+    QTest::newRow("sbtFileSelect") << "sbtFileSelect" << "select a file ..";
+    // clang-format on
 }
 
 void TestMainWindow::toolTips()
@@ -581,12 +579,14 @@ void TestMainWindow::toolTipStaysForTheSameText_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("tip");
     const QString startTip = "please enter the position where the\nextraction should begin from ( 0 = first byte )";
+    // clang-format off
     QTest::newRow("label \"to:\" onto the end field") << "Label5" << QPoint(3, 3) << "spe2" << kWindowTip;
     QTest::newRow("bare window onto the end field's arrow") << "" << QPoint(3, 3) << "spe2/up" << kWindowTip;
     // Most of the window's surface around the fields is the bevel.
     QTest::newRow("bevel onto the end field's arrow") << "Bevel1" << QPoint(150, 5) << "spe2/down" << kWindowTip;
     QTest::newRow("end field onto its arrow") << "spe2" << QPoint(5, 5) << "spe2/down" << kWindowTip;
     QTest::newRow("start field onto its arrow") << "spe1" << QPoint(5, 5) << "spe1/up" << startTip;
+    // clang-format on
 }
 
 // Moving the pointer on to another control while a tooltip is up shows that
@@ -626,6 +626,7 @@ void TestMainWindow::sourceFieldExit_data()
     QTest::addColumn<Move>("action");
     QTest::addColumn<int>("runs");
     QTest::addColumn<bool>("steps");  // the end field's arrow: the focus moves first, then the step comes
+    // clang-format off
     QTest::newRow("Tab") << moves::keyInSource(Qt::Key_Tab) << 1 << false;
     QTest::newRow("Shift+Tab") << moves::keyInSource(Qt::Key_Backtab, Qt::ShiftModifier) << 1 << false;
     QTest::newRow("click into another field") << moves::click("spe1") << 1 << false;
@@ -649,6 +650,7 @@ void TestMainWindow::sourceFieldExit_data()
         w.platform.log.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }) << 0 << false;
+    // clang-format on
 }
 
 void TestMainWindow::sourceFieldExit()
@@ -799,11 +801,13 @@ void TestMainWindow::closeWays_data()
 {
     QTest::addColumn<CloseWay>("way");
     QTest::addColumn<QStringList>("log");
+    // clang-format off
     QTest::newRow("Cancel") << CloseWay::Cancel << QStringList{"sbtCancelClick", "FormClose", "quit"};
     QTest::newRow("close box") << CloseWay::CloseBox << QStringList{"FormClose", "quit"};
     QTest::newRow("Alt+F4") << CloseWay::AltF4 << QStringList{"FormClose", "quit"};
     QTest::newRow("system menu") << CloseWay::SystemMenu << QStringList{"FormClose", "quit"};
     QTest::newRow("window system") << CloseWay::WindowSystem << QStringList{"FormClose", "quit"};
+    // clang-format on
 }
 
 void TestMainWindow::closeWays()
@@ -835,22 +839,12 @@ void TestMainWindow::copyThroughTheWindow_data()
     QTest::addColumn<QList<int>>("bar");
     QTest::addColumn<int>("copiedFrom");
     QTest::addColumn<int>("copied");
-    QTest::newRow("two chunks") << "1000"
-                                << "5000" << true
-                                << QStringList{"sbtOKClick", "report Succeeded. | 4000 bytes have been written."}
-                                << QList<int>{51, 100} << 1000 << 4000;
-    QTest::newRow("past the end of the source")
-        << "4900"
-        << "5100" << true << QStringList{"sbtOKClick", "report Succeeded. | 100 bytes have been written."}
-        << QList<int>{50} << 4900 << 100;
-    QTest::newRow("no destination") << "0"
-                                    << "10" << false
-                                    << QStringList{"sbtOKClick", "report Problem. | No destination filename entered."}
-                                    << QList<int>{} << 0 << -1;
-    QTest::newRow("start does not convert")
-        << "abc"
-        << "10" << true << QStringList{"sbtOKClick", "error 'abc' is not a valid integer value."} << QList<int>{} << 0
-        << 0;
+    // clang-format off
+    QTest::newRow("two chunks") << "1000" << "5000" << true << QStringList{"sbtOKClick", "report Succeeded. | 4000 bytes have been written."} << QList<int>{51, 100} << 1000 << 4000;
+    QTest::newRow("past the end of the source") << "4900" << "5100" << true << QStringList{"sbtOKClick", "report Succeeded. | 100 bytes have been written."} << QList<int>{50} << 4900 << 100;
+    QTest::newRow("no destination") << "0" << "10" << false << QStringList{"sbtOKClick", "report Problem. | No destination filename entered."} << QList<int>{} << 0 << -1;
+    QTest::newRow("start does not convert") << "abc" << "10" << true << QStringList{"sbtOKClick", "error 'abc' is not a valid integer value."} << QList<int>{} << 0 << 0;
+    // clang-format on
 }
 
 void TestMainWindow::copyThroughTheWindow()

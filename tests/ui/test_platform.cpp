@@ -68,28 +68,19 @@ void TestPlatform::errorReportFullStop_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "File not found"
-                            << "File not found.";
-    QTest::newRow("digit") << "I/O error 28"
-                           << "I/O error 28.";
-    QTest::newRow("full stop") << "Done."
-                               << "Done.";
-    QTest::newRow("closing parenthesis") << "(see above)"
-                                         << "(see above)";
-    QTest::newRow("blank") << "trailing "
-                           << "trailing ";
-    QTest::newRow("double dot") << "file .."
-                                << "file ..";
-    QTest::newRow("slash comes after the full stop") << "/tmp/"
-                                                     << "/tmp/.";
-    QTest::newRow("quote") << "'x' is not a valid integer value"
-                           << "'x' is not a valid integer value.";
-    QTest::newRow("comma comes before it") << "a,"
-                                           << "a,";
-    QTest::newRow("beyond ASCII") << "Gr\u00f6\u00dfe"
-                                  << "Gr\u00f6\u00dfe.";
-    QTest::newRow("empty") << ""
-                           << "";
+    // clang-format off
+    QTest::newRow("letter") << "File not found" << "File not found.";
+    QTest::newRow("digit") << "I/O error 28" << "I/O error 28.";
+    QTest::newRow("full stop") << "Done." << "Done.";
+    QTest::newRow("closing parenthesis") << "(see above)" << "(see above)";
+    QTest::newRow("blank") << "trailing " << "trailing ";
+    QTest::newRow("double dot") << "file .." << "file ..";
+    QTest::newRow("slash comes after the full stop") << "/tmp/" << "/tmp/.";
+    QTest::newRow("quote") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
+    QTest::newRow("comma comes before it") << "a," << "a,";
+    QTest::newRow("beyond ASCII") << "Gr\u00f6\u00dfe" << "Gr\u00f6\u00dfe.";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TestPlatform::errorReportFullStop()
@@ -104,12 +95,14 @@ void TestPlatform::guardShowsEscapingErrors_data()
     QTest::addColumn<int>("which");
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("finished");
+    // clang-format off
     QTest::newRow("nothing thrown") << 0 << QStringList{} << true;
     QTest::newRow("conversion error") << 1 << QStringList{"error 'abc' is not a valid integer value."} << false;
     QTest::newRow("I/O error") << 2 << QStringList{"error File not found."} << false;
     QTest::newRow("silent abort") << 3 << QStringList{} << false;
     QTest::newRow("other standard exception") << 4 << QStringList{"error out of range."} << false;
     QTest::newRow("anything else") << 5 << QStringList{"error Unexpected error."} << false;
+    // clang-format on
 }
 
 void TestPlatform::guardShowsEscapingErrors()
@@ -136,8 +129,10 @@ void TestPlatform::messageReportLeavesWindowsUsable_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("icon");
+    // clang-format off
     QTest::newRow("plain") << int(ReportKind::Plain) << int(QMessageBox::NoIcon);
     QTest::newRow("error") << int(ReportKind::Error) << int(QMessageBox::Critical);
+    // clang-format on
 }
 
 void TestPlatform::messageReportLeavesWindowsUsable()

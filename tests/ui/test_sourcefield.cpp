@@ -172,22 +172,18 @@ void TestSourceField::probeThroughTheWindow_data()
 
     const QString none;
     const Move tab = moves::keyInSource(Qt::Key_Tab);
+    // clang-format off
     QTest::newRow("Tab") << tab << "<dir>/src.bin" << -1 << "5000" << none;
-    QTest::newRow("Shift+Tab") << moves::keyInSource(Qt::Key_Backtab, Qt::ShiftModifier) << "<dir>/src.bin" << -1
-                               << "5000" << none;
+    QTest::newRow("Shift+Tab") << moves::keyInSource(Qt::Key_Backtab, Qt::ShiftModifier) << "<dir>/src.bin" << -1 << "5000" << none;
     QTest::newRow("click into another field") << moves::click("eDestFile") << "<dir>/src.bin" << -1 << "5000" << none;
-    QTest::newRow("access key") << moves::keyInSource(Qt::Key_F, Qt::AltModifier) << "<dir>/src.bin" << -1 << "5000"
-                                << none;
+    QTest::newRow("access key") << moves::keyInSource(Qt::Key_F, Qt::AltModifier) << "<dir>/src.bin" << -1 << "5000" << none;
     // The probe comes first, then the step from the probed size.
     QTest::newRow("end field's up arrow") << Move(moves::endFieldUpArrow) << "<dir>/src.bin" << -1 << "5001" << none;
-    QTest::newRow("missing file") << tab << "<dir>/none" << -1 << "123"
-                                  << "report Problem. | Error #2 accessing %1.";
-    QTest::newRow("empty field") << tab << "" << -1 << "123"
-                                 << "report Problem. | Error #2 accessing .";
-    QTest::newRow("blanks around a name") << tab << " <dir>/src.bin " << -1 << "123"
-                                          << "report Problem. | Error #2 accessing %1.";
-    QTest::newRow("size query fails") << tab << "<dir>/src.bin" << int(rawfault::Op::Size) << "123"
-                                      << "error I/O error 5.";
+    QTest::newRow("missing file") << tab << "<dir>/none" << -1 << "123" << "report Problem. | Error #2 accessing %1.";
+    QTest::newRow("empty field") << tab << "" << -1 << "123" << "report Problem. | Error #2 accessing .";
+    QTest::newRow("blanks around a name") << tab << " <dir>/src.bin " << -1 << "123" << "report Problem. | Error #2 accessing %1.";
+    QTest::newRow("size query fails") << tab << "<dir>/src.bin" << int(rawfault::Op::Size) << "123" << "error I/O error 5.";
+    // clang-format on
 }
 
 void TestSourceField::probeThroughTheWindow()
@@ -255,11 +251,13 @@ void TestSourceField::probedSizeIsSelected_data()
 {
     QTest::addColumn<IntoEndField>("way");
     QTest::addColumn<QString>("typed");
+    // clang-format off
     QTest::newRow("Shift+Tab") << IntoEndField::ShiftTab << "3000";
     QTest::newRow("Alt+O") << IntoEndField::AccessKey << "3000";
     QTest::newRow("Tab through every field") << IntoEndField::TabChain << "3000";
     // The arrow steps when it is released; pressed, it has brought the focus in.
     QTest::newRow("end field's arrow pressed") << IntoEndField::ArrowPress << "";
+    // clang-format on
 }
 
 // Whatever the probe writes into the field that takes the focus is what its
@@ -305,9 +303,11 @@ void TestSourceField::browse_data()
 {
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<QString>("preset");
+    // clang-format off
     QTest::newRow("confirmed") << true << "/old/name.bin";
     QTest::newRow("cancelled") << false << "/old/name.bin";
     QTest::newRow("confirmed from an empty field") << true << "";
+    // clang-format on
 }
 
 void TestSourceField::browse()
@@ -345,32 +345,14 @@ void TestSourceField::realDialog_data()
     QTest::addColumn<QString>("shownName");
     QTest::addColumn<QString>("chosen");  // below the temporary folder; empty: the field keeps its text
 
-    QTest::newRow("confirm a file that does not exist") << "spe1"
-                                                        << "<dir>/src.bin" << Pick::TypeName << "new name.bin"
-                                                        << ""
-                                                        << "<dir>/src.bin"
-                                                        << "new name.bin";
-    QTest::newRow("confirm another file in the preset's folder") << "eSrcFile"
-                                                                 << "sub/in.bin" << Pick::TypeName << "other.bin"
-                                                                 << "sub"
-                                                                 << "in.bin"
-                                                                 << "sub/other.bin";
-    QTest::newRow("click another file in the preset's folder") << "eSrcFile"
-                                                               << "sub/in.bin" << Pick::ClickInList << "other.bin"
-                                                               << "sub"
-                                                               << "in.bin"
-                                                               << "sub/other.bin";
-    QTest::newRow("cancel") << "eSrcFile"
-                            << "sub/in.bin" << Pick::Cancel << ""
-                            << "sub"
-                            << "in.bin"
-                            << "";
+    // clang-format off
+    QTest::newRow("confirm a file that does not exist") << "spe1" << "<dir>/src.bin" << Pick::TypeName << "new name.bin" << "" << "<dir>/src.bin" << "new name.bin";
+    QTest::newRow("confirm another file in the preset's folder") << "eSrcFile" << "sub/in.bin" << Pick::TypeName << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
+    QTest::newRow("click another file in the preset's folder") << "eSrcFile" << "sub/in.bin" << Pick::ClickInList << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
+    QTest::newRow("cancel") << "eSrcFile" << "sub/in.bin" << Pick::Cancel << "" << "sub" << "in.bin" << "";
     // It starts in the nearest folder that is there, and the preset comes back whole.
-    QTest::newRow("confirm a preset in missing folders") << "eSrcFile"
-                                                         << "missing/deeper/in.bin" << Pick::AsShown << ""
-                                                         << ""
-                                                         << "missing/deeper/in.bin"
-                                                         << "missing/deeper/in.bin";
+    QTest::newRow("confirm a preset in missing folders") << "eSrcFile" << "missing/deeper/in.bin" << Pick::AsShown << "" << "" << "missing/deeper/in.bin" << "missing/deeper/in.bin";
+    // clang-format on
 }
 
 void TestSourceField::realDialog()
@@ -431,6 +413,7 @@ void TestSourceField::drop_data()
     QTest::addColumn<bool>("taken");
 
     const int copyMoveLink = int(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    // clang-format off
     QTest::newRow("one file onto the bevel") << "Bevel1" << Dragged::OneFile << copyMoveLink << true;
     QTest::newRow("one file onto the destination field") << "eDestFile" << Dragged::OneFile << copyMoveLink << true;
     QTest::newRow("one file onto the end field") << "spe2" << Dragged::OneFile << copyMoveLink << true;
@@ -442,6 +425,7 @@ void TestSourceField::drop_data()
     QTest::newRow("a file on another host") << "Bevel1" << Dragged::FileOnAnotherHost << copyMoveLink << false;
     QTest::newRow("text onto the bevel") << "Bevel1" << Dragged::Text << copyMoveLink << false;
     QTest::newRow("text onto the source field") << "eSrcFile" << Dragged::Text << copyMoveLink << false;
+    // clang-format on
 }
 
 void TestSourceField::drop()

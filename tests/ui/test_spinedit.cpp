@@ -57,32 +57,21 @@ void TestSpinEdit::typedCharacters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("beeps");
-    QTest::newRow("digit") << "C" << int(Qt::Key_7) << "7"
-                           << "127" << false;
-    QTest::newRow("plus") << "C" << int(Qt::Key_Plus) << "+"
-                          << "12+" << false;
-    QTest::newRow("minus") << "C" << int(Qt::Key_Minus) << "-"
-                           << "12-" << false;
-    QTest::newRow("C locale's separator") << "C" << int(Qt::Key_Period) << "."
-                                          << "12." << false;
-    QTest::newRow("comma where the point separates") << "C" << int(Qt::Key_Comma) << ","
-                                                     << "12" << true;
-    QTest::newRow("German separator") << "de_DE" << int(Qt::Key_Comma) << ","
-                                      << "12," << false;
-    QTest::newRow("point where the comma separates") << "de_DE" << int(Qt::Key_Period) << "."
-                                                     << "12" << true;
-    QTest::newRow("letter") << "C" << int(Qt::Key_A) << "a"
-                            << "12" << true;
-    QTest::newRow("blank") << "C" << int(Qt::Key_Space) << " "
-                           << "12" << true;
-    QTest::newRow("dollar") << "C" << int(Qt::Key_Dollar) << "$"
-                            << "12" << true;
-    QTest::newRow("Enter") << "C" << int(Qt::Key_Return) << "\r"
-                           << "12" << true;
-    QTest::newRow("backspace") << "C" << int(Qt::Key_Backspace) << "\b"
-                               << "1" << false;
-    QTest::newRow("escape") << "C" << int(Qt::Key_Escape) << "\x1b"
-                            << "12" << false;
+    // clang-format off
+    QTest::newRow("digit") << "C" << int(Qt::Key_7) << "7" << "127" << false;
+    QTest::newRow("plus") << "C" << int(Qt::Key_Plus) << "+" << "12+" << false;
+    QTest::newRow("minus") << "C" << int(Qt::Key_Minus) << "-" << "12-" << false;
+    QTest::newRow("C locale's separator") << "C" << int(Qt::Key_Period) << "." << "12." << false;
+    QTest::newRow("comma where the point separates") << "C" << int(Qt::Key_Comma) << "," << "12" << true;
+    QTest::newRow("German separator") << "de_DE" << int(Qt::Key_Comma) << "," << "12," << false;
+    QTest::newRow("point where the comma separates") << "de_DE" << int(Qt::Key_Period) << "." << "12" << true;
+    QTest::newRow("letter") << "C" << int(Qt::Key_A) << "a" << "12" << true;
+    QTest::newRow("blank") << "C" << int(Qt::Key_Space) << " " << "12" << true;
+    QTest::newRow("dollar") << "C" << int(Qt::Key_Dollar) << "$" << "12" << true;
+    QTest::newRow("Enter") << "C" << int(Qt::Key_Return) << "\r" << "12" << true;
+    QTest::newRow("backspace") << "C" << int(Qt::Key_Backspace) << "\b" << "1" << false;
+    QTest::newRow("escape") << "C" << int(Qt::Key_Escape) << "\x1b" << "12" << false;
+    // clang-format on
 }
 
 void TestSpinEdit::typedCharacters()
@@ -130,6 +119,7 @@ void TestSpinEdit::stepping_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("after");
     const int up = Qt::Key_Up, down = Qt::Key_Down;
+    // clang-format off
     QTest::newRow("up from 0") << "0" << up << "1";
     QTest::newRow("down from 0") << "0" << down << "-1";
     QTest::newRow("letters count as 0, up") << "abc" << up << "1";
@@ -144,6 +134,7 @@ void TestSpinEdit::stepping_data()
     QTest::newRow("wraps at the top") << "9223372036854775807" << up << "-9223372036854775808";
     QTest::newRow("wraps at the bottom") << "-9223372036854775808" << down << "9223372036854775807";
     QTest::newRow("too big to convert counts as 0") << "9223372036854775808" << up << "1";
+    // clang-format on
 }
 
 void TestSpinEdit::stepping()
