@@ -450,7 +450,9 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     f.time.wall = double(nowNs() - t0) / 1e9;
     f.time.cpu = processCpuSeconds() - cpu0;
     const SchedTimes sched1 = threadSchedTimes();
-    f.time.asleep = sched1.run > 0 ? f.time.wall - (sched1.run - sched0.run) - (sched1.queued - sched0.queued) : 0;
+    // The two clocks are read a moment apart: a difference below zero is none.
+    f.time.asleep =
+        sched1.run > 0 ? std::max(0.0, f.time.wall - (sched1.run - sched0.run) - (sched1.queued - sched0.queued)) : 0;
     platform.timing = false;
     f.steps = platform.steps;
     f.inStepsMs = double(platform.inStepsNs) / 1e6;
