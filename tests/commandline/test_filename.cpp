@@ -52,6 +52,7 @@ void TestFileName::bytesToText_data()
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << escaped(0xF4) + escaped(0x90) + escaped(0x80) + escaped(0x80);
     QTest::newRow("bytes never in UTF-8") << QByteArray("\xf5\xfe\xff") << escaped(0xF5) + escaped(0xFE) + escaped(0xFF);
     QTest::newRow("valid after invalid") << QByteArray("\xff\xc3\xa9") << escaped(0xFF) + QString::fromUtf8("é");
+    QTest::newRow("pair whose second half looks escaped") << QByteArray("\xf0\x90\x82\x80") << QString::fromUcs4(U"\U00010080");
     QTest::newRow("the replacement character itself") << QByteArray("\xef\xbf\xbd") << QString(QChar::ReplacementCharacter);
     // clang-format on
 }
