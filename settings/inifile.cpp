@@ -249,10 +249,7 @@ bool resolveLinks(QByteArray path, QByteArray& target)
     return false;
 }
 
-bool writable(int dir, const QByteArray& name)
-{
-    return ::faccessat(dir, name.constData(), W_OK, AT_EACCESS) == 0;
-}
+bool writable(int dir, const QByteArray& name) { return ::faccessat(dir, name.constData(), W_OK, AT_EACCESS) == 0; }
 
 // The folder's exclusive lock, waited for up to lockWait. False where the
 // file system refuses locks on folders, or where the lock is held longer (a
@@ -332,9 +329,8 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
     struct stat st;
     const bool existed = ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!existed && errno != ENOENT) return false;
-    if (existed && !(S_ISREG(st.st_mode) && writable(folder, name) &&
-                     readRegular(folder, name.constData(), O_NOFOLLOW, old)))
-        return false;
+    if (existed && (!S_ISREG(st.st_mode) || !writable(folder, name))) return false;
+    if (existed && !readRegular(folder, name.constData(), O_NOFOLLOW, old)) return false;
     const QByteArray content = edit(old);
 
     QByteArray temp;

@@ -711,7 +711,9 @@ void TestSettings::leftoverAtNewFileName()
     Privileges saver = Privileges::Keep;
     switch (leftover) {
     case Leftover::File: writeFile(temp, "[Setup]\nFromName=/half"); break;
-    case Leftover::LinkToFile: QCOMPARE(::symlink(QFile::encodeName(victim).constData(), tempBytes.constData()), 0); break;
+    case Leftover::LinkToFile:
+        QCOMPARE(::symlink(QFile::encodeName(victim).constData(), tempBytes.constData()), 0);
+        break;
     case Leftover::DanglingLink:
         QCOMPARE(::symlink(QFile::encodeName(outsideDir.filePath("made")).constData(), tempBytes.constData()), 0);
         break;
@@ -789,10 +791,11 @@ void TestSettings::saversTakeTurns()
                 ::usleep(useconds_t(holdMs) * 1000);
             };
             if (holder == Holder::Save) {
-                code = inifile::replace(box.iniBytes(), [&](const QByteArray& old) {
+                const bool saved = inifile::replace(box.iniBytes(), [&](const QByteArray& old) {
                     hold();
                     return inifile::withValue(old, "Setup", "ToName", "/first");
-                }) ? 0 : 1;
+                });
+                code = saved ? 0 : 1;
             } else {
                 code = ::flock(::open(QFile::encodeName(box.prog).constData(), O_RDONLY | O_DIRECTORY), LOCK_EX);
                 hold();
