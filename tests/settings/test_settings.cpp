@@ -757,9 +757,9 @@ void TestSettings::saversTakeTurns_data()
     const QByteArray old("[Setup]\nFromName=/a\n; mine\n");
     // clang-format off
     // The second save applies its key to what the first wrote.
-    QTest::newRow("another save") << Holder::Save << old << 400 << 5000 << false << true << QByteArray("[Setup]\nFromName=/second\n; mine\nToName=/first\n");
-    QTest::newRow("another save, no file yet") << Holder::Save << QByteArray() << 400 << 5000 << false << true << QByteArray("[Setup]\nToName=/first\nFromName=/second\n");
-    QTest::newRow("a bare lock") << Holder::BareLock << old << 400 << 5000 << false << true << QByteArray("[Setup]\nFromName=/second\n; mine\n");
+    QTest::newRow("another save") << Holder::Save << old << 200 << 5000 << false << true << QByteArray("[Setup]\nFromName=/second\n; mine\nToName=/first\n");
+    QTest::newRow("another save, no file yet") << Holder::Save << QByteArray() << 200 << 5000 << false << true << QByteArray("[Setup]\nToName=/first\nFromName=/second\n");
+    QTest::newRow("a bare lock") << Holder::BareLock << old << 200 << 5000 << false << true << QByteArray("[Setup]\nFromName=/second\n; mine\n");
     // A lock held on purpose (anyone who may read a folder can) or a save that
     // hangs: the save goes on without it, under a name of its own, and leaves
     // the holder's new file alone.
@@ -781,14 +781,17 @@ void TestSettings::saversTakeTurns()
     const QString othersNew = box.ini + inifile::kTempSuffix;
     if (othersNewFile) writeFile(othersNew, "[Setup]\nToName=/theirs");
 
-    // The holder says through `held` when it has the lock.
+    // The holder says through `held` when it has the lock, and makes
+    // `released` just before it lets go of it.
     int held[2];
     QCOMPARE(::pipe(held), 0);
+    const QByteArray released = QFile::encodeName(box.root.filePath("released"));
     ChildProcess first(
         [&](int& code) {
             const auto hold = [&] {
                 (void)::write(held[1], "x", 1);
                 ::usleep(useconds_t(holdMs) * 1000);
+                ::close(::open(released.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
             };
             if (holder == Holder::Save) {
                 const bool saved = inifile::replace(box.iniBytes(), [&](const QByteArray& old) {
@@ -821,10 +824,10 @@ void TestSettings::saversTakeTurns()
     const qint64 took = timer.elapsed();
     QVERIFY(saved);
     QCOMPARE(edits, 1);
-    if (waits)
-        QVERIFY2(took >= holdMs * 3 / 4, qPrintable(QString("saved after %1 ms").arg(took)));
-    else
-        QVERIFY2(took >= lockWaitMs && took < holdMs / 2, qPrintable(QString("saved after %1 ms").arg(took)));
+    // Either the save had to wait for the holder to let go, or it gave up
+    // waiting while the holder still held the lock.
+    QCOMPARE(QFileInfo::exists(QFile::decodeName(released)), waits);
+    if (!waits) QVERIFY2(took >= lockWaitMs, qPrintable(QString("saved after %1 ms").arg(took)));
     QCOMPARE(first.finish().exitCode, 0);
     QCOMPARE(testfiles::readFile(box.ini), after);
     QStringList left{"bytesnip.ini"};
