@@ -1,17 +1,18 @@
 #include "settings/inifile.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <optional>
-#include <vector>
+#include <thread>
 
 namespace inifile {
 namespace {
@@ -216,12 +217,15 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-QByteArray folderOf(const QByteArray& path)
+// Reads name in folder dir, when what it opens is a regular file.
+bool readRegular(int dir, const char* name, int flags, QByteArray& content)
 {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0) return QByteArrayLiteral(".");
-    if (slash == 0) return QByteArrayLiteral("/");
-    return path.first(slash);
+    const int fd = ::openat(dir, name, O_RDONLY | flags | kOpenFlags);
+    if (fd < 0) return false;
+    struct stat st;
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAll(fd, st.st_size, content);
+    ::close(fd);
+    return ok;
 }
 
 QByteArray nameOf(const QByteArray& path) { return path.sliced(path.lastIndexOf('/') + 1); }
@@ -245,76 +249,55 @@ bool resolveLinks(QByteArray path, QByteArray& target)
     return false;
 }
 
-bool writable(const QByteArray& path) { return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0; }
+bool writable(int dir, const QByteArray& name) { return ::faccessat(dir, name.constData(), W_OK, AT_EACCESS) == 0; }
 
-bool folderWritable(const QByteArray& folder)
+// The folder's exclusive lock, waited for up to lockWait. False where the
+// file system refuses locks on folders, or where the lock is held longer (a
+// save that hangs, or anyone who may read the folder holding it on purpose).
+bool lockFolder(int folder)
 {
-    return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
-// True when a process of this pid cannot be running any more.
-bool gone(pid_t pid)
-{
-    if (pid == ::getpid()) return true;  // this process saves one file at a time
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
-}
-
-// Removes new files that an earlier save of this target left when it was
-// killed before its rename: only this target's own pattern, only regular files
-// of this user, only those whose process has ended.
-void removeLeftovers(const QByteArray& folder, const QByteArray& name)
-{
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir) return;
-    const QByteArray prefix = name + kTempInfix;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArrayView entryName(entry->d_name);
-        if (!entryName.startsWith(prefix)) continue;
-        const QByteArrayView rest = entryName.sliced(prefix.size());
-        const qsizetype dash = rest.indexOf('-');
-        if (dash < 1 || rest.size() - dash - 1 != 6) continue;
-        bool digits = true;
-        for (const char c : rest.first(dash)) digits = digits && c >= '0' && c <= '9';
-        for (const char c : rest.sliced(dash + 1))
-            digits = digits && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
-        if (!digits) continue;
-        bool ok = false;
-        const long pid = rest.first(dash).toByteArray().toLong(&ok);
-        if (!ok || pid <= 0 || pid > INT_MAX) continue;
-        const QByteArray full = folder + '/' + entryName.toByteArray();
-        struct stat st;
-        if (::lstat(full.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-        if (gone(pid_t(pid))) ::unlink(full.constData());
+    const auto deadline = std::chrono::steady_clock::now() + lockWait;
+    while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ::closedir(dir);
+    return true;
 }
 
-// Creates a new file beside target; its descriptor, or -1.
-int createTemp(const QByteArray& folder, const QByteArray& name, QByteArray& tempPath)
+// Creates the new file that replaces name, never through a link. Under the
+// lock a file of the fixed name is the leftover of a save that was killed
+// (or a link planted there): it is removed, a link itself and not what it
+// points at. Without the lock, or where the leftover cannot be removed
+// (another user's, in a shared folder), it may be another save's: this save
+// takes a name of its own then.
+int createTemp(int folder, const QByteArray& name, bool locked, QByteArray& temp)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray suffix(6, 'x');
-        for (char& c : suffix) c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        tempPath = folder + '/' + name + kTempInfix + QByteArray::number(::getpid()) + '-' + suffix;
-        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    temp = name + kTempSuffix;
+    if (locked) {
+        ::unlinkat(folder, temp.constData(), 0);
+        const int fd = ::openat(folder, temp.constData(), flags, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
-    return -1;
+    temp += '-' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    return ::openat(folder, temp.constData(), flags, 0666);
 }
 
 }  // namespace
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.first(slash);
+}
 
 bool load(const QByteArray& path, QByteArray& content)
 {
     content.clear();
     struct stat st;
     // A look first, so that opening a device cannot act on it.
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const int fd = ::open(path.constData(), O_RDONLY | kOpenFlags);
-    if (fd < 0) return false;
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAll(fd, st.st_size, content);
-    ::close(fd);
+    const bool ok = ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+                    readRegular(AT_FDCWD, path.constData(), 0, content);
     if (!ok) content.clear();
     return ok;
 }
@@ -324,104 +307,49 @@ bool mayReplace(const QByteArray& path)
     QByteArray target;
     if (!resolveLinks(path, target)) return false;
     struct stat st;
-    if (::lstat(target.constData(), &st) == 0 && !writable(target)) return false;
-    return folderWritable(folderOf(target));
+    if (::lstat(target.constData(), &st) == 0 && !writable(AT_FDCWD, target)) return false;
+    return ::faccessat(AT_FDCWD, folderOf(target).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
-
-namespace {
-
-enum class Outcome { Replaced, TargetChanged, Refused };
-
-// The same file with the same content as far as a look can tell: a rename
-// over it gives another inode, a write in place another size or time.
-bool unchanged(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
-// One try of replace(): TargetChanged when another writer changed the target
-// between the read and the rename; nothing is replaced then.
-Outcome replaceOnce(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit)
-{
-    QByteArray target;
-    if (!resolveLinks(path, target)) return Outcome::Refused;
-    const QByteArray folder = folderOf(target);
-    const QByteArray name = nameOf(target);
-
-    QByteArray old;
-    struct stat before;
-    const bool existed = ::lstat(target.constData(), &before) == 0;
-    if (existed) {
-        // Only a regular file is replaced, and only one this user may write:
-        // a read-only settings file is kept as it is.
-        if (!S_ISREG(before.st_mode) || !writable(target)) return Outcome::Refused;
-        const int fd = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | kOpenFlags);
-        if (fd < 0) return errno == ENOENT || errno == ELOOP ? Outcome::TargetChanged : Outcome::Refused;
-        struct stat opened;
-        const bool ok = ::fstat(fd, &opened) == 0 && readAll(fd, opened.st_size, old);
-        ::close(fd);
-        if (!ok) return Outcome::Refused;
-        if (!unchanged(opened, before)) return Outcome::TargetChanged;
-    } else if (errno != ENOENT) {
-        return Outcome::Refused;
-    }
-
-    const QByteArray content = edit(old);
-
-    removeLeftovers(folder, name);
-    QByteArray tempPath;
-    const int fd = createTemp(folder, name, tempPath);
-    if (fd < 0) return Outcome::Refused;
-    bool ok = writeAll(fd, content);
-    if (ok && existed) {
-        // The new file takes the old one's permissions (and, for root, its owner).
-        ok = ::fchmod(fd, before.st_mode & 07777) == 0;
-        if (ok && ::geteuid() == 0) (void)::fchown(fd, before.st_uid, before.st_gid);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-
-    // The new file replaces only what was read.
-    Outcome outcome = ok ? Outcome::Replaced : Outcome::Refused;
-    if (ok) {
-        struct stat now;
-        const bool exists = ::lstat(target.constData(), &now) == 0;
-        if (!exists && errno != ENOENT)
-            outcome = Outcome::Refused;
-        else if (exists != existed || (exists && !unchanged(now, before)))
-            outcome = Outcome::TargetChanged;
-    }
-    if (outcome == Outcome::Replaced && ::rename(tempPath.constData(), target.constData()) != 0)
-        outcome = Outcome::Refused;
-    if (outcome != Outcome::Replaced) {
-        ::unlink(tempPath.constData());
-        return outcome;
-    }
-    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        (void)::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return Outcome::Replaced;
-}
-
-}  // namespace
 
 bool replace(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit)
 {
-    if (path.isEmpty()) return false;
-    // Another copy of the program closing at the same moment renames its own
-    // new file into place: this save is then made again on what is there now,
-    // so both close and the last one decides.
-    for (int attempt = 0; attempt < kReplaceTries; ++attempt) {
-        switch (replaceOnce(path, edit)) {
-        case Outcome::Replaced: return true;
-        case Outcome::Refused: return false;
-        case Outcome::TargetChanged: break;
-        }
+    QByteArray target;
+    if (path.isEmpty() || !resolveLinks(path, target)) return false;
+    const int folder = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const auto release = qScopeGuard([folder] { ::close(folder); });  // and with it the lock
+    // One save at a time: another copy of the program closing at the same
+    // moment waits here, then edits what this one leaves.
+    const bool locked = lockFolder(folder);
+    const QByteArray name = nameOf(target);
+
+    // Only a regular file is replaced, and only one this user may write: a
+    // read-only settings file is kept as it is.
+    QByteArray old;
+    struct stat st;
+    const bool existed = ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!existed && errno != ENOENT) return false;
+    if (existed && (!S_ISREG(st.st_mode) || !writable(folder, name))) return false;
+    if (existed && !readRegular(folder, name.constData(), O_NOFOLLOW, old)) return false;
+    const QByteArray content = edit(old);
+
+    QByteArray temp;
+    const int fd = createTemp(folder, name, locked, temp);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, content);
+    if (ok && existed) {
+        // The new file takes the old one's permissions (and, for root, its owner).
+        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+        if (ok && ::geteuid() == 0) (void)::fchown(fd, st.st_uid, st.st_gid);
     }
-    return false;
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::renameat(folder, temp.constData(), folder, name.constData()) != 0) {
+        ::unlinkat(folder, temp.constData(), 0);
+        return false;
+    }
+    (void)::fsync(folder);
+    return true;
 }
 
 }  // namespace inifile

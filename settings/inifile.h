@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <chrono>
 #include <functional>
 
 // A small INI editor that follows the old profile-string functions: it reads
@@ -32,6 +33,9 @@ bool fitsOnOneLine(QByteArrayView value);
 // value in double quotes.
 QByteArray quoted(QByteArrayView value);
 
+// The folder part of path: "." for a bare name, "/" for a name in the root.
+QByteArray folderOf(const QByteArray& path);
+
 // Reads a settings file without ever blocking: only a regular file is read
 // (a FIFO, a device or a folder reads as missing). False when there is none
 // or it cannot be read.
@@ -42,20 +46,23 @@ bool load(const QByteArray& path, QByteArray& content);
 // is complete. A symbolic link is written through to its target. Refused,
 // with nothing created or replaced: a target that is not a regular file, one
 // that this user may not write or read, a folder that cannot take the new file.
-// Leftover new files of earlier saves that were killed are removed first.
-// When another writer changes the target between the read and the rename (a
-// second copy of the program saving at the same moment), the target is read
-// again and edit applied to what is there now, up to kReplaceTries times in
-// all; so edit may be called more than once. False when it never held still.
+//
+// One save at a time: the save holds an exclusive flock on the target's folder
+// from its read to its rename, so a second copy of the program saving at the
+// same moment waits, then edits what the first wrote. The new file is
+// name + kTempSuffix, created exclusively and never through a link; one left
+// by a killed save is removed. Where the folder cannot be locked (a file
+// system that refuses it, or the lock held past lockWait), the save goes on
+// without it under a new file name of its own, so saves still never mix and
+// the old file stays whole until the rename; the last rename wins.
 bool replace(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit);
-inline constexpr int kReplaceTries = 10;
+inline constexpr char kTempSuffix[] = ".saving";
+
+// How long replace() waits for another holder of the folder's lock.
+inline std::chrono::milliseconds lockWait{5000};
 
 // Whether replace() would be allowed to write path by its permissions: the
 // target (through links) is writable when it exists, and its folder is.
 bool mayReplace(const QByteArray& path);
-
-// The name pattern of replace()'s new files beside target file "name" is
-// name + kTempInfix + "<pid>-" + six letters or digits.
-inline constexpr char kTempInfix[] = ".saving-";
 
 }  // namespace inifile

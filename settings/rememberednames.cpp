@@ -20,20 +20,7 @@ constexpr char kSection[] = "Setup";
 constexpr char kFromKey[] = "FromName";
 constexpr char kToKey[] = "ToName";
 
-QString restored(const QByteArray& value)
-{
-    if (value.contains('\0')) return {};
-    const QString text = QString::fromUtf8(value);
-    return text.toUtf8() == value ? text : QString();
-}
-
-// The bytes to store for a name, or nothing when it cannot be stored so that
-// it comes back as it is.
-bool storable(const QString& name, QByteArray& bytes)
-{
-    bytes = name.toUtf8();
-    return inifile::fitsOnOneLine(bytes) && QString::fromUtf8(bytes) == name;
-}
+QByteArray restored(const QByteArray& value) { return value.contains('\0') ? QByteArray() : value; }
 
 QByteArray homeFolder()
 {
@@ -51,12 +38,6 @@ void makeFolders(const QByteArray& folder)
         if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return;
         if (slash < 0) return;
     }
-}
-
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.first(slash);
 }
 
 }  // namespace
@@ -86,19 +67,25 @@ QByteArray perUserSettingsFilePath()
     return base + "/bytesnip/bytesnip.ini";
 }
 
+bool installedForEveryone(const QByteArray& programFile)
+{
+    char real[PATH_MAX];
+    const QByteArray path = ::realpath(programFile.constData(), real) ? QByteArray(real) : programFile;
+    return path.startsWith("/usr/") || path.startsWith("/opt/");
+}
+
 QByteArray settingsFileToWrite(const QByteArray& programFile)
 {
     const QByteArray beside = settingsFilePath(programFile);
-    return inifile::mayReplace(beside) ? beside : perUserSettingsFilePath();
+    return !installedForEveryone(programFile) && inifile::mayReplace(beside) ? beside : perUserSettingsFilePath();
 }
 
 QByteArray settingsFileToRead(const QByteArray& programFile)
 {
-    const QByteArray beside = settingsFilePath(programFile);
-    if (inifile::mayReplace(beside)) return beside;
-    const QByteArray perUser = perUserSettingsFilePath();
+    const QByteArray written = settingsFileToWrite(programFile);
+    if (written != perUserSettingsFilePath() || installedForEveryone(programFile)) return written;
     struct stat st;
-    return ::stat(perUser.constData(), &st) == 0 ? perUser : beside;
+    return ::stat(written.constData(), &st) == 0 ? written : settingsFilePath(programFile);
 }
 
 RememberedNames readNames(const QByteArray& iniPath)
@@ -110,15 +97,13 @@ RememberedNames readNames(const QByteArray& iniPath)
 
 void writeNames(const QByteArray& iniPath, const RememberedNames& names)
 {
-    QByteArray from, to;
-    const bool fromStorable = storable(names.from, from);
-    const bool toStorable = storable(names.to, to);
-    if (iniPath == perUserSettingsFilePath()) makeFolders(folderOf(iniPath));
-
+    if (iniPath == perUserSettingsFilePath()) makeFolders(inifile::folderOf(iniPath));
     const bool written = inifile::replace(iniPath, [&](const QByteArray& old) {
         QByteArray file = old;
-        if (fromStorable) file = inifile::withValue(file, kSection, kFromKey, inifile::quoted(from));
-        if (toStorable) file = inifile::withValue(file, kSection, kToKey, inifile::quoted(to));
+        if (inifile::fitsOnOneLine(names.from))
+            file = inifile::withValue(file, kSection, kFromKey, inifile::quoted(names.from));
+        if (inifile::fitsOnOneLine(names.to))
+            file = inifile::withValue(file, kSection, kToKey, inifile::quoted(names.to));
         return file;
     });
     if (!written) throw EIniFileException("Unable to write to " + iniPath.toStdString());

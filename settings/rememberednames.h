@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 // The source and destination names of the last run, kept in section Setup
 // (keys FromName and ToName) of an INI file beside the program file, or in a
-// per-user file where the user may not write beside the program.
+// per-user file for a program installed for the whole system or where the
+// user may not write beside the program. Names are file names, so bytes: any
+// byte string but a line break or a NUL is stored and comes back as it is.
 struct RememberedNames {
-    QString from;  // FromName: the text of eSrcFile
-    QString to;    // ToName: the text of eDestFile
+    QByteArray from;  // FromName: the name in eSrcFile
+    QByteArray to;    // ToName: the name in eDestFile
 
     bool operator==(const RememberedNames&) const = default;
 };
@@ -29,20 +30,26 @@ QByteArray programFilePath();
 // when XDG_CONFIG_HOME is unset, empty or not an absolute path.
 QByteArray perUserSettingsFilePath();
 
-// Where a close of the program file `programFile` saves the names: beside it
-// when this user may write there (the settings file, or its folder while it
-// does not exist), else the per-user file.
+// Whether the program file's real path lies under /usr/ or /opt/ (a package,
+// a system-wide install, a copy unpacked in /opt): nothing there is written
+// at run time, and it is every user's, so each keeps names of their own.
+bool installedForEveryone(const QByteArray& programFile);
+
+// Where a close of the program file `programFile` saves the names: the
+// per-user file for a program installed for everyone; else beside it when
+// this user may write there (the settings file, or its folder while it does
+// not exist), else the per-user file.
 QByteArray settingsFileToWrite(const QByteArray& programFile);
 
-// Where its start reads them: the per-user file when the names are saved there
-// (as above) and it exists, else the file beside the program. Reading and
-// writing always agree, so a start shows what the last close saved.
+// Where its start reads them: the file that a close writes; only where a
+// program outside /usr and /opt saves per user and that file does not exist
+// yet, the file beside the program. So a start shows what the last close
+// saved, and a program installed for everyone never reads beside itself.
 QByteArray settingsFileToRead(const QByteArray& programFile);
 
 // Never fails and never blocks: a missing or unreadable file, a file that is
 // not a regular file, a missing section or key read as empty names. A value
-// that is not exactly UTF-8, or that holds a NUL, names no file it could have
-// been saved from: it is not restored either. Names come back whole.
+// holding a NUL names no file: it reads as empty. Names come back whole.
 RememberedNames readNames(const QByteArray& iniPath);
 
 // Writes both names in one replacement of the file, empty ones as empty

@@ -158,14 +158,15 @@ void TForm1::FormCreate()
 {
     // Filling the source field this way does not probe it.
     const RememberedNames names = readNames(settingsFileToRead(programFile_));
-    ui_->eSrcFile->setText(names.from);
-    ui_->eDestFile->setText(names.to);
+    ui_->eSrcFile->setText(fileNameText(names.from));
+    ui_->eDestFile->setText(fileNameText(names.to));
 }
 
 void TForm1::FormClose()
 {
     // A failed write raises and so keeps the window open.
-    writeNames(settingsFileToWrite(programFile_), {ui_->eSrcFile->text(), ui_->eDestFile->text()});
+    writeNames(settingsFileToWrite(programFile_),
+               {fileNameBytes(ui_->eSrcFile->text()), fileNameBytes(ui_->eDestFile->text())});
 }
 
 void TForm1::eSrcFileExit()

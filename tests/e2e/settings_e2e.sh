@@ -2,7 +2,8 @@
 # The settings file of the real program in a folder whose name is not UTF-8:
 # a first run saves its names beside the program (and nowhere else), a second
 # run shows them again and saves them back; a file whose lines end in a lone
-# CR is read and written back in place; two copies closing at the same moment
+# CR is read and written back in place; a name that is not UTF-8 is stored as
+# its bytes and comes back whole; two copies closing at the same moment
 # both close, and the file holds one copy's names.
 #   settings_e2e.sh PROGRAM
 set -euo pipefail
@@ -22,10 +23,10 @@ mkdir "$folder" "$work/cwd" "$work/home" "$work/config"
 cp "$program" "$folder/bytesnip"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 
-# Starts the copy from an unrelated current folder and waits for its window;
-# sets pid and main, and gives the window the focus.
+# Starts the copy (with arguments ARGS...) from an unrelated current folder and
+# waits for its window; sets pid and main, and gives the window the focus.
 start_program() {
-    (cd "$work/cwd" && exec "$folder/bytesnip") >>"$work/out.log" 2>&1 &
+    (cd "$work/cwd" && exec "$folder/bytesnip" "$@") >>"$work/out.log" 2>&1 &
     pid=$!
     main=$(wait_for_window '^Byte Snip$' "$pid")
     xdotool windowfocus --sync "$main"
@@ -38,9 +39,9 @@ click_cancel() {
     xdotool mousemove --sync $((X + 3 + 208)) $((Y + 22 + 196)) click 1
 }
 
-# Starts the copy, runs $1 in its window, and closes it with Cancel.
+# Starts the copy (with arguments $2...), runs $1 in its window, and closes it with Cancel.
 run_and_cancel() {
-    start_program
+    start_program "${@:2}"
     eval "$1"
     click_cancel "$main"
     wait_for_exit "$pid" Cancel
@@ -81,6 +82,21 @@ run_and_cancel ':'
 [ "$(stat -c %i "$ini")" != "$before" ] || fail "the run on a file with lone-CR line ends did not save"
 nothing_elsewhere
 
+# A Latin-1 name from an old disk, opened from the command line: the close
+# stores its bytes, and the next start shows it whole, so that its close
+# stores the same bytes again.
+latin1="$work/caf"$'\xe9'".bin"
+printf '0123456789' >"$latin1"
+rm "$ini"
+run_and_cancel ':' "$latin1"
+expected="[Setup]"$'\n'"FromName=$latin1"$'\n'"ToName="$'\n'
+[ "$(cat "$ini"; echo x)" = "$expected"x ] || fail "after a Latin-1 name the settings file holds: $(cat -A "$ini")"
+before=$(stat -c %i "$ini")
+run_and_cancel ':'
+[ "$(cat "$ini"; echo x)" = "$expected"x ] || fail "the Latin-1 name did not come back whole: $(cat -A "$ini")"
+[ "$(stat -c %i "$ini")" != "$before" ] || fail "the run after the Latin-1 name did not save"
+nothing_elsewhere
+
 # Two copies started from one folder, each with names of its own typed in,
 # close at the same moment: both close, and the file holds the two names of
 # one of them (the one that closed last) with the user's line kept. Both are
@@ -118,4 +134,4 @@ for round in $(seq "$rounds"); do
     nothing_elsewhere
 done
 
-echo "PASS: settings beside a program in a folder named with non-UTF-8 bytes; lone-CR line ends kept; two copies closing together both close"
+echo "PASS: settings beside a program in a folder named with non-UTF-8 bytes; lone-CR line ends kept; a Latin-1 name kept as its bytes; two copies closing together both close"

@@ -1,16 +1,21 @@
 #!/bin/bash
 # Builds the Debian package of a build folder and checks it: the file list,
-# the menu entry and the AppStream metainfo as extracted, lintian, and the
-# extracted program on a virtual X server, once as root and once as an
-# unprivileged user whose names must go to the per-user settings store.
+# the menu entry and the AppStream metainfo as extracted, and lintian. Then,
+# as root, installs it and runs /usr/bin/bytesnip on a virtual X server as
+# root and as an unprivileged user, each with a home of their own: each
+# user's names go to their own ~/.config/bytesnip/bytesnip.ini, nothing is
+# written under /usr, neither user sees the other's names, and `dpkg -r`
+# leaves nothing behind.
 #   package_check.sh BUILD_DIR
-# Exits 77 (skipped) when the packaging tools are missing.
+# Exits 77 (skipped) when the packaging tools are missing, and after the
+# checks of the package file when it may not install it (not root, or a
+# bytesnip package already installed on this machine, which it leaves alone).
 set -euo pipefail
 
 build=$(readlink -f "$1")
 
 missing=
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate Xvfb xdotool setpriv dbus-run-session; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate Xvfb xdotool setpriv dbus-run-session flock; do
     command -v "$tool" >/dev/null || missing="$missing $tool"
 done
 if [ -n "$missing" ]; then
@@ -20,23 +25,29 @@ fi
 source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
 in_own_session_bus "$@"
 
-work=$(mktemp -d)
+begin_work
 # Every install rewrites the build's list of installed files; keep the user's.
 manifest="$build/install_manifest.txt"
 [ -e "$manifest" ] && cp -p "$manifest" "$work/manifest.saved"
-pid=
-xvfb=
+installed=
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "$installed" ] && dpkg_waiting -r bytesnip >/dev/null 2>&1 || true
     if [ -e "$work/manifest.saved" ]; then cp -p "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
-    rm -rf "$work"
+    end_work
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/out.log" ] && tail -n 20 "$work/out.log" >&2
-    exit 1
+
+# dpkg ARGS..., waiting while another package tool (an apt-get of a build
+# beside this one) holds dpkg's lock.
+dpkg_waiting() {
+    local deadline=$((SECONDS + 180))
+    until dpkg "$@" >"$work/dpkg.log" 2>&1; do
+        if ! grep -qi 'lock' "$work/dpkg.log" || [ "$SECONDS" -ge "$deadline" ]; then
+            cat "$work/dpkg.log" >&2
+            return 1
+        fi
+        sleep 2
+    done
 }
 
 # The package, into a folder of its own.
@@ -88,73 +99,103 @@ zcat "$root/usr/share/man/man1/bytesnip.1.gz" | grep -q 'XDG_CONFIG_HOME' || fai
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian"; }
 grep -v 'running with root privileges' "$work/lintian.log" || true
 
-# The extracted program on a server of our own.
+# Installing is root's, and a bytesnip that the machine already has is not the test's.
+[ "$(id -u)" -eq 0 ] || { echo "SKIP: installing the package needs root; the package file passed its checks"; exit 77; }
+# One package check at a time on this machine, whichever build it comes from.
+exec 8>/run/lock/bytesnip-package-check.lock
+flock -w 240 8 || fail "another package check held the machine's lock for 4 minutes"
+if dpkg-query -W -f='${Status}' bytesnip 2>/dev/null | grep -q 'ok installed'; then
+    echo "SKIP: a bytesnip package is installed on this machine; the package file passed its checks"
+    exit 77
+fi
+
+# What the system holds of Bytesnip: before the install, while installed
+# (that and the package's files), and after the removal (as before).
+system_files() { find /usr /opt /etc -path '*bytesnip*' ! -type d 2>/dev/null | sort; }
+system_files >"$work/system.before"
+installed=yes
+dpkg_waiting -i "$deb" || fail "dpkg -i"
+program=/usr/bin/bytesnip
+system_files >"$work/system.installed"
+(cat "$work/system.before"; sed 's/^\.//' "$work/files") | sort | diff -u - "$work/system.installed" \
+    || fail "the installed files differ from the package's"
+
 start_xvfb "$work"
 
-# run_once HOME [COMMAND PREFIX...]: starts the program as told, types a source
-# name into the focused source field, closes the window with Alt+F4 (which
-# saves the names) and waits for the program to end.
-source_name="$work/some source.bin"
-run_once() {
-    local home=$1
-    shift
-    mkdir -p "$home"
-    [ -d "$home/runtime" ] || { mkdir "$home/runtime"; chmod 700 "$home/runtime"; }
-    "$@" env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" "$program" \
+# run_as HOME TEXT [COMMAND PREFIX...]: starts the installed program with
+# HOME as its home (and no XDG_CONFIG_HOME, so ~/.config), types TEXT into the
+# focused source field, closes the window with Alt+F4 (which saves the names)
+# and waits for the program to end.
+run_as() {
+    local home=$1 text=$2 main
+    shift 2
+    "$@" env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime" "$program" "${args[@]}" \
         >>"$work/out.log" 2>&1 &
     pid=$!
-    local main
     main=$(wait_for_window '^Byte Snip$' "$pid")
     xdotool windowfocus --sync "$main"
-    xdotool type --delay 5 "$source_name"
+    [ -z "$text" ] || xdotool type --delay 5 "$text"
     xdotool key alt+F4
-    deadline=$((SECONDS + 10))
-    while kill -0 "$pid" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Alt+F4 (a settings report may be up)"
-        sleep 0.05
-    done
-    local status=0
-    wait "$pid" || status=$?
+    wait_for_exit "$pid" "Alt+F4 (a settings report may be up)"
     pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+args=()
+
+# expect_names HOME FROM OWNER: the user's own settings file holds FROM as the
+# source name and belongs to OWNER.
+expect_names() {
+    local store=$1/.config/bytesnip/bytesnip.ini
+    [ -f "$store" ] || fail "no settings file $store"
+    grep -qxF "FromName=$2" "$store" || fail "$store holds: $(cat -A "$store")"
+    [ "$(stat -c %u "$store")" = "$3" ] || fail "$store belongs to user $(stat -c %u "$store"), not $3"
 }
 
-# As root, as the package would run for the system's administrator.
-run_once "$work/root-home"
-echo "The extracted program's window came up and closed"
-rm -f "$root/usr/bin/bytesnip.ini"
-
-# As nobody: /usr/bin is not the user's to write, so the names go to the
-# per-user store below XDG_CONFIG_HOME.
+# Two users, each with a home of their own that only they may enter.
 chmod 755 "$work"
+root_home="$work/root-home"
 user_home="$work/user-home"
-mkdir -p "$user_home/runtime"
-chmod 700 "$user_home/runtime"
+for home in "$root_home" "$user_home"; do mkdir -p "$home/runtime"; chmod 700 "$home" "$home/runtime"; done
 chown -R 65534:65534 "$user_home"
-run_once "$user_home" setpriv --reuid=65534 --regid=65534 --clear-groups
-store="$user_home/config/bytesnip/bytesnip.ini"
-[ -f "$store" ] || fail "no per-user settings file $store"
-grep -qxF "FromName=$source_name" "$store" || fail "the per-user settings file lacks the source name: $(cat "$store")"
-[ ! -e "$root/usr/bin/bytesnip.ini" ] || fail "an unprivileged run wrote beside the program"
+as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+root_name="$work/root's source.bin"
+user_name="$work/user's source.bin"
+
+# Root names a source and closes: the names go to root's own store, not
+# beside the program, although root may write /usr/bin.
+run_as "$root_home" "$root_name"
+expect_names "$root_home" "$root_name" 0
+# The user's first window shows nothing of root's: closed untouched, it saves an empty source.
+run_as "$user_home" "" "${as_user[@]}"
+expect_names "$user_home" "" 65534
+run_as "$user_home" "$user_name" "${as_user[@]}"
+expect_names "$user_home" "$user_name" 65534
+# Root's next window shows root's name, not the user's.
+run_as "$root_home" ""
+expect_names "$root_home" "$root_name" 0
 
 # Started as a file manager's "Open With" starts it: the entry's Exec with %f
-# replaced by a file's path (the extracted program standing in for
-# /usr/bin/bytesnip). The window opens with that file as source, which its
-# close saves.
+# replaced by a file's path. The window opens with that file as source,
+# which its close saves.
 opened="$work/opened by a file manager.bin"
 head -c 1234 /dev/urandom >"$opened"
-exec_value=$(sed -n 's/^Exec=//p' "$entry")
+exec_value=$(sed -n 's/^Exec=//p' /usr/share/applications/bytesnip.desktop)
 eval "set -- ${exec_value//%f/\"\$opened\"}"
-[ "$#" -eq 2 ] && [ "$1" = /usr/bin/bytesnip ] && [ "$2" = "$opened" ] || fail "Exec expands to: $*"
-shift
-env HOME="$work/root-home" XDG_CONFIG_HOME="$work/root-home/config" XDG_RUNTIME_DIR="$work/root-home/runtime" \
-    "$program" "$@" >>"$work/out.log" 2>&1 &
-pid=$!
-main=$(wait_for_window '^Byte Snip$' "$pid")
-xdotool windowfocus --sync "$main" key alt+F4
-wait_for_exit "$pid" Alt+F4
-pid=
-grep -qxF "FromName=$opened" "$root/usr/bin/bytesnip.ini" \
-    || fail "the program started from the entry did not show the file: $(cat "$root/usr/bin/bytesnip.ini")"
+[ "$#" -eq 2 ] && [ "$1" = "$program" ] && [ "$2" = "$opened" ] || fail "Exec expands to: $*"
+args=("$2")
+run_as "$root_home" ""
+args=()
+expect_names "$root_home" "$opened" 0
+echo "The installed program's window came up and closed, as root and as a user"
 
-echo "PASS: package built, files as expected, entry and metainfo valid, lintian clean, window up, per-user settings store used, opens a file as the entry starts it"
+system_files | diff -u "$work/system.installed" - || fail "the runs wrote under /usr, /opt or /etc"
+
+# Removed, the package leaves nothing behind.
+dpkg_waiting -r bytesnip || fail "dpkg -r"
+installed=
+status=$(dpkg-query -W -f='${Status}' bytesnip 2>/dev/null || true)
+case "$status" in "" | *" not-installed") ;; *) fail "dpkg still lists bytesnip as: $status" ;; esac
+system_files | diff -u "$work/system.before" - || fail "dpkg -r left files behind"
+left=$(find /var/lib/dpkg/info -name 'bytesnip*')
+[ -z "$left" ] || fail "dpkg -r left: $left"
+
+echo "PASS: package built, files as expected, entry and metainfo valid, lintian clean; installed, each user's names in their own ~/.config, none under /usr, neither user sees the other's, opens a file as the entry starts it, removed without a trace"

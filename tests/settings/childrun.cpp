@@ -2,6 +2,7 @@
 
 #include "tests/common/testfiles.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,18 +23,17 @@ void writeAll(int fd, const QByteArray& bytes)
 
 }  // namespace
 
-ChildResult runInChild(const std::function<QByteArray(int& exitCode)>& work, Privileges privileges)
+ChildProcess::ChildProcess(const ChildWork& work, Privileges privileges)
 {
-    ChildResult result;
     int fds[2];
-    if (::pipe(fds) != 0) return result;
-    const pid_t pid = ::fork();
-    if (pid < 0) {
+    if (::pipe(fds) != 0) return;
+    pid_ = ::fork();
+    if (pid_ < 0) {
         ::close(fds[0]);
         ::close(fds[1]);
-        return result;
+        return;
     }
-    if (pid == 0) {
+    if (pid_ == 0) {
         // _exit throughout: the child must not run the test's destructors
         // (they would remove the parent's temporary folders).
         ::close(fds[0]);
@@ -47,18 +47,34 @@ ChildResult runInChild(const std::function<QByteArray(int& exitCode)>& work, Pri
         ::close(fds[1]);
         ::_exit(exitCode);
     }
-
     ::close(fds[1]);
+    output_ = fds[0];
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    finish();
+}
+
+ChildResult ChildProcess::finish()
+{
+    ChildResult result;
+    if (pid_ <= 0) return result;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(output_, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         result.output.append(buffer, n);
     }
-    ::close(fds[0]);
+    ::close(output_);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
+    pid_ = -1;
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
 }
+
+ChildResult runInChild(const ChildWork& work, Privileges privileges) { return ChildProcess(work, privileges).finish(); }

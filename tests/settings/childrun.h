@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <sys/types.h>
+
 #include <functional>
 
 // Runs a piece of the test in a forked child process: a fresh "run" of the
@@ -18,5 +20,23 @@ enum class Privileges { Keep, DropRoot };
 // Exit code of a child that could not give up root.
 constexpr int kStillRoot = 99;
 
+using ChildWork = std::function<QByteArray(int& exitCode)>;
+
+// A child that runs beside the test until finish(); one never finished is
+// killed at the end of its scope, so that no test leaves a process behind.
+class ChildProcess {
+public:
+    ChildProcess(const ChildWork& work, Privileges privileges);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    // Waits for the child to end.
+    ChildResult finish();
+
+private:
+    pid_t pid_ = -1;
+    int output_ = -1;
+};
+
 // The work returns the bytes to hand back; its exit code is set through exitCode.
-ChildResult runInChild(const std::function<QByteArray(int& exitCode)>& work, Privileges privileges);
+ChildResult runInChild(const ChildWork& work, Privileges privileges);

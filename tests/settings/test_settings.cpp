@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -24,7 +25,7 @@
 Q_DECLARE_METATYPE(RememberedNames)
 
 // Shows both names when a comparison fails.
-char* toString(const RememberedNames& names) { return QTest::toString(QStringList{names.from, names.to}); }
+char* toString(const RememberedNames& names) { return QTest::toString(names.from + "\" | \"" + names.to); }
 
 using testfiles::writeFile;
 
@@ -41,12 +42,12 @@ RememberedNames readInNextRun(const QString& iniPath)
     const ChildResult child = runInChild(
         [&](int&) {
             const RememberedNames names = readNames(QFile::encodeName(iniPath));
-            return names.from.toUtf8() + '\0' + names.to.toUtf8();
+            return names.from + '\0' + names.to;
         },
         Privileges::Keep);
     const qsizetype split = child.output.indexOf('\0');
-    if (child.exitCode != 0 || split < 0) return {QStringLiteral("<child failed>"), {}};
-    return {QString::fromUtf8(child.output.left(split)), QString::fromUtf8(child.output.mid(split + 1))};
+    if (child.exitCode != 0 || split < 0) return {"<child failed>", {}};
+    return {child.output.left(split), child.output.mid(split + 1)};
 }
 
 // writeNames in a new process: nullopt when it wrote, else the error's message.
@@ -117,10 +118,13 @@ private slots:
     void kindsOfFile_data();
     void kindsOfFile();
     void lockFolderIgnored();
-    void leftoverNewFilesRemoved();
-    void changedDuringSave_data();
-    void changedDuringSave();
+    void leftoverAtNewFileName_data();
+    void leftoverAtNewFileName();
+    void saversTakeTurns_data();
+    void saversTakeTurns();
 
+    void installedForEveryone_data();
+    void installedForEveryone();
     void perUserStore_data();
     void perUserStore();
 };
@@ -166,8 +170,8 @@ void TestSettings::roundTrip_data()
 {
     QTest::addColumn<RememberedNames>("names");
 
-    QString longName = QStringLiteral("/tmp/");
-    while (longName.size() < 3000) longName += QStringLiteral("long-name%1/").arg(longName.size() % 10);
+    QByteArray longName("/tmp/");
+    while (longName.size() < 3000) longName += "long-name" + QByteArray::number(longName.size() % 10) + '/';
     longName.truncate(3000);
 
     // clang-format off
@@ -183,6 +187,9 @@ void TestSettings::roundTrip_data()
     // A name with a line break is not written at all: see fileAfterSave.
     QTest::newRow("tab") << RememberedNames{"tab\there", "\t"};
     QTest::newRow("non-ASCII") << RememberedNames{"/tmp/Grüße/данные ✓ 日本.bin", "€"};
+    // File names are bytes: a Latin-1 name from an old disk, a cut UTF-8 sequence.
+    QTest::newRow("not UTF-8") << RememberedNames{"/tmp/caf\xe9.bin", "/x\xc3"};
+    QTest::newRow("bytes that read as escapes") << RememberedNames{"\xed\xb3\xa9\xff\xfe", "\x80"};
     QTest::newRow("3000 characters") << RememberedNames{longName, longName + "x"};
     QTest::newRow("empty") << RememberedNames{"", ""};
     // clang-format on
@@ -421,13 +428,13 @@ void TestSettings::fileAfterSave_data()
     QTest::newRow("random bytes") << junk << RememberedNames{} << cd << junk + "\n" + setupCd;
     const QByteArray junk2 = noise(500, 12);
     QTest::newRow("random lines in the section") << QByteArray("[Setup]\n" + junk + "\nFromName=/a\n" + junk2 + "\n") << RememberedNames{"/a", ""} << cd << QByteArray("[Setup]\n" + junk + "\nFromName=/c\n" + junk2 + "\nToName=/d\n");
-    // Restored, such a name would reach another file than the one it reads as.
-    QTest::newRow("value not UTF-8") << QByteArray("[Setup]\nFromName=/caf\xe9\nToName=/b\xc3\n") << RememberedNames{} << cd << setupCd;
+    // A file written on another system in a legacy code page: its names are file names all the same.
+    QTest::newRow("value not UTF-8") << QByteArray("[Setup]\nFromName=/caf\xe9\nToName=/b\xc3\n") << RememberedNames{"/caf\xe9", "/b\xc3"} << cd << setupCd;
     QTest::newRow("value with a NUL") << QByteArray("[Setup]\nFromName=/a") + '\0' + ".bak\nToName=/b\n" << RememberedNames{"", "/b"} << cd << setupCd;
     // A name that cannot be one line keeps its key's old value; the other is written.
     QTest::newRow("name with a line break") << QByteArray("[Setup]\nFromName=/old\nToName=/b\n") << RememberedNames{"/old", "/b"} << RememberedNames{"/a\nToName=/evil", "/d"} << QByteArray("[Setup]\nFromName=/old\nToName=/d\n");
-    QTest::newRow("names with CR and NUL") << QByteArray() << RememberedNames{} << RememberedNames{"/a\r", QString::fromUtf8("/b\0c", 4)} << QByteArray("");
-    QTest::newRow("name with a lone surrogate") << QByteArray() << RememberedNames{} << RememberedNames{QString(QChar(0xD800)), "/d"} << QByteArray("[Setup]\nToName=/d\n");
+    QTest::newRow("names with CR and NUL") << QByteArray() << RememberedNames{} << RememberedNames{"/a\r", QByteArray("/b\0c", 4)} << QByteArray("");
+    QTest::newRow("name not UTF-8") << QByteArray() << RememberedNames{} << RememberedNames{"/caf\xe9.bin", "/d"} << QByteArray("[Setup]\nFromName=/caf\xe9.bin\nToName=/d\n");
     // clang-format on
 }
 
@@ -662,115 +669,170 @@ void TestSettings::lockFolderIgnored()
     QCOMPARE(listing(box.prog), QStringList({"bytesnip.ini", "bytesnip.ini.lock"}));
 }
 
-// A save killed between writing its new file and the rename leaves that file;
-// the next save removes it, and nothing that is not such a leftover.
-void TestSettings::leftoverNewFilesRemoved()
+namespace {
+
+// What a save that was killed before its rename, or someone else, left at the
+// name of the new file.
+enum class Leftover { File, LinkToFile, DanglingLink, Folder, OtherUsersFile };
+
+}  // namespace
+
+void TestSettings::leftoverAtNewFileName_data()
 {
+    QTest::addColumn<Leftover>("leftover");
+    QTest::addColumn<bool>("stays");  // left alone; the save takes a name of its own
+
+    // clang-format off
+    QTest::newRow("half-written new file") << Leftover::File << false;
+    // Others may write the folder: a link planted there is removed, never written through.
+    QTest::newRow("link to another file") << Leftover::LinkToFile << false;
+    QTest::newRow("dangling link") << Leftover::DanglingLink << false;
+    QTest::newRow("folder") << Leftover::Folder << true;
+    // In a shared folder (sticky bit) another user's file cannot be removed.
+    QTest::newRow("another user's file in a shared folder") << Leftover::OtherUsersFile << true;
+    // clang-format on
+}
+
+// Whatever holds the new file's name never stops a save, is never written
+// through, and a leftover of a killed save does not stay.
+void TestSettings::leftoverAtNewFileName()
+{
+    QFETCH(Leftover, leftover);
+    QFETCH(bool, stays);
+    if (leftover == Leftover::OtherUsersFile && ::geteuid() != 0)
+        QSKIP("needs root to give the leftover to another user");
     Sandbox box;
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    QVERIFY(child > 0);
-    QCOMPARE(::waitpid(child, nullptr, 0), child);
-    const QByteArray dead = QByteArray::number(child);
-
-    const QStringList stale{"bytesnip.ini.saving-" + dead + "-aB3xYz"};
-    const QStringList kept{
-        "bytesnip.ini.saving-1-aB3xYz",            // its process still runs
-        "bytesnip.ini.saving-" + dead + "-aB3xY",  // not the pattern
-        "bytesnip.ini.saving-" + dead + "-aB3xYz~",
-        "bytesnip.ini.saving-x" + dead + "-aB3xYz",
-        "other.ini.saving-" + dead + "-aB3xYz",  // another settings file's
-        "bytesnip.ini.Ab12Cd",                   // not ours
-    };
-    for (const QString& name : stale + kept) writeFile(box.prog + "/" + name, "half");
+    QTemporaryDir outsideDir;
+    const QString victim = outsideDir.filePath("victim");
+    writeFile(victim, "not to be touched\n");
     writeFile(box.ini, "[Setup]\nFromName=/a\n");
+    const QString temp = box.ini + inifile::kTempSuffix;
+    const QByteArray tempBytes = QFile::encodeName(temp);
+    Privileges saver = Privileges::Keep;
+    switch (leftover) {
+    case Leftover::File: writeFile(temp, "[Setup]\nFromName=/half"); break;
+    case Leftover::LinkToFile:
+        QCOMPARE(::symlink(QFile::encodeName(victim).constData(), tempBytes.constData()), 0);
+        break;
+    case Leftover::DanglingLink:
+        QCOMPARE(::symlink(QFile::encodeName(outsideDir.filePath("made")).constData(), tempBytes.constData()), 0);
+        break;
+    case Leftover::Folder: QVERIFY(QDir().mkdir(temp)); break;
+    case Leftover::OtherUsersFile:
+        // root's file in a folder anyone may write; the settings file is the saver's.
+        writeFile(temp, "theirs");
+        QCOMPARE(::chown(box.iniBytes().constData(), testfiles::kNobody, testfiles::kNobody), 0);
+        QCOMPARE(::chmod(QFile::encodeName(box.prog).constData(), 01777), 0);
+        saver = Privileges::DropRoot;
+        break;
+    }
+    const QStringList before = listing(box.prog);
 
-    writeNames(box.iniBytes(), {"/c", "/d"});
-    QStringList expected = kept;
-    expected << "bytesnip.ini";
-    expected.sort();
-    QCOMPARE(listing(box.prog), expected);
+    int exitCode = 0;
+    QCOMPARE(writeInNextRun(box.ini, {"/c", "/d"}, saver, &exitCode), std::nullopt);
     QCOMPARE(testfiles::readFile(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
+    QCOMPARE(listing(box.prog), stays ? before : QStringList{"bytesnip.ini"});
+    QCOMPARE(testfiles::readFile(victim), QByteArray("not to be touched\n"));
+    QCOMPARE(listing(outsideDir.path()), QStringList{"victim"});
 }
 
 namespace {
 
-// What another writer does to the settings file while a save edits it.
-enum class Change { RenamedOver, CreatedFirst, WrittenInPlace, Removed, FifoRenamedOver, RenamedOverEveryTime };
-
-// Puts content at path the way a save does: a new file renamed over it.
-void renameOver(const QString& path, const QByteArray& content)
-{
-    writeFile(path + ".theirs", content);
-    QCOMPARE(::rename(QFile::encodeName(path + ".theirs").constData(), QFile::encodeName(path).constData()), 0);
-}
+// Who holds the settings folder's lock while the test saves: another save,
+// whose edit takes a while, or a bare flock on the folder.
+enum class Holder { Save, BareLock };
 
 }  // namespace
 
-void TestSettings::changedDuringSave_data()
+void TestSettings::saversTakeTurns_data()
 {
+    QTest::addColumn<Holder>("holder");
     QTest::addColumn<QByteArray>("content");  // null: no file
-    QTest::addColumn<Change>("change");       // made during the first edit (or every edit)
-    QTest::addColumn<bool>("replaced");
-    QTest::addColumn<int>("edits");
-    QTest::addColumn<QByteArray>("after");  // null: not a regular file
+    QTest::addColumn<int>("holdMs");          // how long the holder keeps the lock once it has it
+    QTest::addColumn<int>("lockWaitMs");      // how long the test's save waits for it
+    QTest::addColumn<bool>("othersNewFile");  // a new file of the fixed name lies in the folder
+    QTest::addColumn<bool>("waits");          // the save waits for the holder's end
+    QTest::addColumn<QByteArray>("after");
 
     const QByteArray old("[Setup]\nFromName=/a\n; mine\n");
     // clang-format off
-    QTest::newRow("another save renamed over it") << old << Change::RenamedOver << true << 2 << QByteArray("[Setup]\nFromName=/mine\n; mine\nToName=/theirs\n");
-    QTest::newRow("another save made it first") << QByteArray() << Change::CreatedFirst << true << 2 << QByteArray("[Setup]\nToName=/theirs\nFromName=/mine\n");
-    QTest::newRow("written in place") << old << Change::WrittenInPlace << true << 2 << QByteArray("[Setup]\nFromName=/mine\n; mine\n; theirs\n");
-    QTest::newRow("removed") << old << Change::Removed << true << 2 << QByteArray("[Setup]\nFromName=/mine\n");
-    QTest::newRow("a FIFO renamed over it") << old << Change::FifoRenamedOver << false << 1 << QByteArray();
-    QTest::newRow("renamed over at every try") << old << Change::RenamedOverEveryTime << false << inifile::kReplaceTries << QByteArray("[Setup]\nToName=/theirs\n");
+    // The second save applies its key to what the first wrote.
+    QTest::newRow("another save") << Holder::Save << old << 200 << 5000 << false << true << QByteArray("[Setup]\nFromName=/second\n; mine\nToName=/first\n");
+    QTest::newRow("another save, no file yet") << Holder::Save << QByteArray() << 200 << 5000 << false << true << QByteArray("[Setup]\nToName=/first\nFromName=/second\n");
+    QTest::newRow("a bare lock") << Holder::BareLock << old << 200 << 5000 << false << true << QByteArray("[Setup]\nFromName=/second\n; mine\n");
+    // A lock held on purpose (anyone who may read a folder can) or a save that
+    // hangs: the save goes on without it, under a name of its own, and leaves
+    // the holder's new file alone.
+    QTest::newRow("held past the wait") << Holder::BareLock << old << 3000 << 200 << true << false << QByteArray("[Setup]\nFromName=/second\n; mine\n");
     // clang-format on
 }
 
-// Another copy of the program saving at the same moment: this save is made
-// again on what the other left, keeping the other's bytes; what is not a
-// regular file by then is still refused, and a file that never holds still
-// ends the tries. No new file is left behind either way.
-void TestSettings::changedDuringSave()
+void TestSettings::saversTakeTurns()
 {
+    QFETCH(Holder, holder);
     QFETCH(QByteArray, content);
-    QFETCH(Change, change);
-    QFETCH(bool, replaced);
-    QFETCH(int, edits);
+    QFETCH(int, holdMs);
+    QFETCH(int, lockWaitMs);
+    QFETCH(bool, othersNewFile);
+    QFETCH(bool, waits);
     QFETCH(QByteArray, after);
     Sandbox box;
     if (!content.isNull()) writeFile(box.ini, content);
-    const QByteArray theirs("[Setup]\nToName=/theirs\n");
+    const QString othersNew = box.ini + inifile::kTempSuffix;
+    if (othersNewFile) writeFile(othersNew, "[Setup]\nToName=/theirs");
 
-    int calls = 0;
-    const bool result = inifile::replace(box.iniBytes(), [&](const QByteArray& old) {
-        if (++calls == 1 || change == Change::RenamedOverEveryTime) {
-            switch (change) {
-            case Change::RenamedOver: renameOver(box.ini, inifile::withValue(old, "Setup", "ToName", "/theirs")); break;
-            case Change::CreatedFirst: renameOver(box.ini, theirs); break;
-            case Change::WrittenInPlace: {
-                QFile file(box.ini);
-                if (file.open(QIODevice::Append)) file.write("; theirs\n");
-                break;
+    // The holder says through `held` when it has the lock, and makes
+    // `released` just before it lets go of it.
+    int held[2];
+    QCOMPARE(::pipe(held), 0);
+    const QByteArray released = QFile::encodeName(box.root.filePath("released"));
+    ChildProcess first(
+        [&](int& code) {
+            const auto hold = [&] {
+                (void)::write(held[1], "x", 1);
+                ::usleep(useconds_t(holdMs) * 1000);
+                ::close(::open(released.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+            };
+            if (holder == Holder::Save) {
+                const bool saved = inifile::replace(box.iniBytes(), [&](const QByteArray& old) {
+                    hold();
+                    return inifile::withValue(old, "Setup", "ToName", "/first");
+                });
+                code = saved ? 0 : 1;
+            } else {
+                code = ::flock(::open(QFile::encodeName(box.prog).constData(), O_RDONLY | O_DIRECTORY), LOCK_EX);
+                hold();
             }
-            case Change::Removed: QFile::remove(box.ini); break;
-            case Change::FifoRenamedOver: {
-                const QByteArray fifo = QFile::encodeName(box.ini + ".fifo");
-                if (::mkfifo(fifo.constData(), 0666) == 0) ::rename(fifo.constData(), box.iniBytes().constData());
-                break;
-            }
-            case Change::RenamedOverEveryTime: renameOver(box.ini, theirs); break;
-            }
-        }
-        return inifile::withValue(old, "Setup", "FromName", "/mine");
+            return QByteArray();
+        },
+        Privileges::Keep);
+    ::close(held[1]);
+    char byte = 0;
+    QCOMPARE(::read(held[0], &byte, 1), ssize_t(1));
+    ::close(held[0]);
+
+    const auto wait = inifile::lockWait;
+    const auto restore = qScopeGuard([wait] { inifile::lockWait = wait; });
+    inifile::lockWait = std::chrono::milliseconds(lockWaitMs);
+    QElapsedTimer timer;
+    timer.start();
+    int edits = 0;
+    const bool saved = inifile::replace(box.iniBytes(), [&](const QByteArray& old) {
+        ++edits;
+        return inifile::withValue(old, "Setup", "FromName", "/second");
     });
-
-    QCOMPARE(result, replaced);
-    QCOMPARE(calls, edits);
-    QCOMPARE(listing(box.prog), QStringList{"bytesnip.ini"});
-    struct stat st;
-    QCOMPARE(::lstat(box.iniBytes().constData(), &st), 0);
-    QCOMPARE(S_ISREG(st.st_mode), !after.isNull());
-    if (!after.isNull()) QCOMPARE(testfiles::readFile(box.ini), after);
+    const qint64 took = timer.elapsed();
+    QVERIFY(saved);
+    QCOMPARE(edits, 1);
+    // Either the save had to wait for the holder to let go, or it gave up
+    // waiting while the holder still held the lock.
+    QCOMPARE(QFileInfo::exists(QFile::decodeName(released)), waits);
+    if (!waits) QVERIFY2(took >= lockWaitMs, qPrintable(QString("saved after %1 ms").arg(took)));
+    QCOMPARE(first.finish().exitCode, 0);
+    QCOMPARE(testfiles::readFile(box.ini), after);
+    QStringList left{"bytesnip.ini"};
+    if (othersNewFile) left << QFileInfo(othersNew).fileName();
+    QCOMPARE(listing(box.prog), left);
 }
 
 namespace {
@@ -781,6 +843,7 @@ enum class Place { Beside, PerUser };
 
 void TestSettings::perUserStore_data()
 {
+    QTest::addColumn<QByteArray>("linkTo");  // null: the program file is the folder's own, else a link to this
     QTest::addColumn<int>("folderMode");     // the program's folder, owned by root in CI
     QTest::addColumn<QByteArray>("beside");  // null: no file
     QTest::addColumn<int>("besideMode");
@@ -795,25 +858,32 @@ void TestSettings::perUserStore_data()
 
     // clang-format off
     // A portable copy: everything beside the program, nothing under the config folder.
-    QTest::newRow("portable, first run") << 0777 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::Beside;
-    QTest::newRow("portable") << 0777 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    QTest::newRow("portable, first run") << QByteArray() << 0777 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("portable") << QByteArray() << 0777 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
     // The per-user file of an installed copy is not this copy's: it would
     // never read back what it saved.
-    QTest::newRow("portable beside an installed copy's file") << 0777 << besideFile << 0666 << perUserFile << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
-    QTest::newRow("portable, no file, folder writable") << 0777 << QByteArray() << 0 << perUserFile << true << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("portable beside an installed copy's file") << QByteArray() << 0777 << besideFile << 0666 << perUserFile << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    QTest::newRow("portable, no file, folder writable") << QByteArray() << 0777 << QByteArray() << 0 << perUserFile << true << Place::Beside << RememberedNames{} << Place::Beside;
     // Installed where the user may not write.
-    QTest::newRow("installed, first run") << 0555 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
-    QTest::newRow("installed with shipped names") << 0555 << besideFile << 0444 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
-    QTest::newRow("installed, saved before") << 0555 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
-    QTest::newRow("installed, no XDG_CONFIG_HOME") << 0555 << QByteArray() << 0 << perUserFile << false << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("installed, first run") << QByteArray() << 0555 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
+    QTest::newRow("installed with shipped names") << QByteArray() << 0555 << besideFile << 0444 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
+    QTest::newRow("installed, saved before") << QByteArray() << 0555 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("installed, no XDG_CONFIG_HOME") << QByteArray() << 0555 << QByteArray() << 0 << perUserFile << false << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
     // The file is replaced by a rename, so its folder must take a new file too.
-    QTest::newRow("writable file in a read-only folder") << 0555 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
-    QTest::newRow("read-only file in a writable folder") << 0777 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("writable file in a read-only folder") << QByteArray() << 0555 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
+    QTest::newRow("read-only file in a writable folder") << QByteArray() << 0777 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    // Installed for everyone (its real path under /usr): every user's names,
+    // root's included, only per user, even where the user may write beside it.
+    const QByteArray system("/usr/bin/env");
+    QTest::newRow("under /usr, folder writable") << system << 0777 << besideFile << 0666 << QByteArray() << true << Place::PerUser << RememberedNames{} << Place::PerUser;
+    QTest::newRow("under /usr, saved before") << system << 0777 << besideFile << 0666 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("under /usr, folder read-only") << system << 0555 << besideFile << 0444 << QByteArray() << false << Place::PerUser << RememberedNames{} << Place::PerUser;
     // clang-format on
 }
 
 void TestSettings::perUserStore()
 {
+    QFETCH(QByteArray, linkTo);
     QFETCH(int, folderMode);
     QFETCH(QByteArray, beside);
     QFETCH(int, besideMode);
@@ -845,6 +915,8 @@ void TestSettings::perUserStore()
         writeFile(box.ini, beside);
         QCOMPARE(::chmod(box.iniBytes().constData(), mode_t(besideMode)), 0);
     }
+    const QByteArray program = QFile::encodeName(box.prog + "/bytesnip");
+    if (!linkTo.isNull()) QCOMPARE(::symlink(linkTo.constData(), program.constData()), 0);
     QCOMPARE(::chmod(QFile::encodeName(box.prog).constData(), mode_t(folderMode)), 0);
     const QStringList besideListing = listing(box.prog);
 
@@ -853,7 +925,6 @@ void TestSettings::perUserStore()
         [&](int& code) {
             ::setenv("HOME", QFile::encodeName(home).constData(), 1);
             ::setenv("XDG_CONFIG_HOME", xdgSet ? QFile::encodeName(config).constData() : "", 1);
-            const QByteArray program = QFile::encodeName(box.prog + "/bytesnip");
             const QByteArray readPath = settingsFileToRead(program);
             const RememberedNames read = readNames(readPath);
             const QByteArray writePath = settingsFileToWrite(program);
@@ -866,9 +937,7 @@ void TestSettings::perUserStore()
             }
             // And the next start reads what this close saved.
             const RememberedNames next = readNames(settingsFileToRead(program));
-            return QByteArrayList{readPath, read.from.toUtf8(), read.to.toUtf8(), writePath,
-                                  error,    next.from.toUtf8(), next.to.toUtf8()}
-                .join('\0');
+            return QByteArrayList{readPath, read.from, read.to, writePath, error, next.from, next.to}.join('\0');
         },
         Privileges::DropRoot);
     QVERIFY2(child.exitCode != kStillRoot, "could not give up root for the permission check");
@@ -878,9 +947,9 @@ void TestSettings::perUserStore()
 
     const auto pathOf = [&](Place place) { return QFile::encodeName(place == Place::Beside ? box.ini : perUserPath); };
     QCOMPARE(out[0], pathOf(readFrom));
-    QCOMPARE((RememberedNames{QString::fromUtf8(out[1]), QString::fromUtf8(out[2])}), names);
+    QCOMPARE((RememberedNames{out[1], out[2]}), names);
     QCOMPARE(out[3], pathOf(writeTo));
-    QCOMPARE((RememberedNames{QString::fromUtf8(out[5]), QString::fromUtf8(out[6])}), saved);
+    QCOMPARE((RememberedNames{out[5], out[6]}), saved);
 
     if (writeTo == Place::Beside) {
         // Nothing under the config folder that was not there.
@@ -894,6 +963,40 @@ void TestSettings::perUserStore()
         QCOMPARE(::stat(QFile::encodeName(config + "/bytesnip").constData(), &st), 0);
         if (perUser.isNull()) QCOMPARE(int(st.st_mode & 0777), 0700);
     }
+}
+
+void TestSettings::installedForEveryone_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<bool>("throughLink");  // asked about a link to the program in a folder of the test's
+    QTest::addColumn<bool>("installed");
+
+    // clang-format off
+    QTest::newRow("the package") << QByteArray("/usr/bin/bytesnip") << false << true;
+    QTest::newRow("a system-wide make install") << QByteArray("/usr/local/bin/bytesnip") << false << true;
+    QTest::newRow("unpacked in /opt") << QByteArray("/opt/bytesnip/bytesnip") << false << true;
+    QTest::newRow("a folder that only begins like /usr") << QByteArray("/usrx/bin/bytesnip") << false << false;
+    QTest::newRow("a user's own install") << QByteArray("/home/u/.local/bin/bytesnip") << false << false;
+    QTest::newRow("/usr further down") << QByteArray("/tmp/opt/usr/bytesnip") << false << false;
+    QTest::newRow("a bare name") << QByteArray("bytesnip") << false << false;
+    // The real path counts: a link elsewhere to a program under /usr, and back.
+    QTest::newRow("a link to a program under /usr") << QByteArray("/usr/bin/env") << true << true;
+    QTest::newRow("a link to a program elsewhere") << QFile::encodeName(QCoreApplication::applicationFilePath()) << true << false;
+    // clang-format on
+}
+
+void TestSettings::installedForEveryone()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(bool, throughLink);
+    QFETCH(bool, installed);
+    QTemporaryDir dir;
+    QByteArray asked = program;
+    if (throughLink) {
+        asked = QFile::encodeName(dir.filePath("bytesnip"));
+        QCOMPARE(::symlink(program.constData(), asked.constData()), 0);
+    }
+    QCOMPARE(::installedForEveryone(asked), installed);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

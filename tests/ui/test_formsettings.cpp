@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/filename.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/copy/support.h"
 #include "ui/startup.h"
@@ -106,6 +107,8 @@ void TestFormSettings::namesFromOneRunToTheNext_data()
     QTest::newRow("odd characters") << " /tmp/a b=c;d \"q\" #h " << "/tmp/Grüße/данные ✓ 日本.bin";
     QTest::newRow("3000 characters") << longName << longName + "x";
     QTest::newRow("both empty") << "" << "";
+    // A Latin-1 name from an old disk, as the field holds it: it comes back whole.
+    QTest::newRow("not UTF-8") << fileNameText("/tmp/caf\xe9.bin") << fileNameText("/tmp/\xff\xfe.out");
     // clang-format on
 }
 
@@ -125,6 +128,8 @@ void TestFormSettings::namesFromOneRunToTheNext()
     }
     QVERIFY(QFileInfo::exists(program.ini));
     QCOMPARE(QDir(program.dir.path()).entryList(QDir::Files), QStringList{"bytesnip.ini"});
+    // Stored as the files' names, byte for byte.
+    QCOMPARE(readNames(QFile::encodeName(program.ini)), (RememberedNames{fileNameBytes(from), fileNameBytes(to)}));
 
     Window next(program.program);
     QVERIFY(next.open());
@@ -146,8 +151,9 @@ void TestFormSettings::whatAStartReads_data()
     QTest::newRow("no section Setup") << QByteArray("[Other]\nFromName=/in.bin\n") << "" << "";
     QTest::newRow("no ToName") << QByteArray("[Setup]\nFromName=/in.bin\n") << "/in.bin" << "";
     QTest::newRow("mixed case, quoted") << QByteArray("[SETUP]\nfromname = \" /in.bin \"\r\nTONAME=/out.bin\r\n") << " /in.bin " << "/out.bin";
-    // Such names would reach other files than the ones they show.
-    QTest::newRow("not UTF-8") << QByteArray("[Setup]\nFromName=/in\xe9.bin\nToName=/out.bin\n") << "" << "/out.bin";
+    // A file written on another system in a legacy code page: the names are its bytes.
+    QTest::newRow("not UTF-8") << QByteArray("[Setup]\nFromName=/in\xe9.bin\nToName=/out.bin\n") << fileNameText("/in\xe9.bin") << "/out.bin";
+    // Such a name would reach another file than the one it shows.
     QTest::newRow("NUL") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt") + '\0' + ".bak\n" << "/in.bin" << "";
     QTest::newRow("no escapes") << QByteArray("[Setup]\nFromName=/in.bin\nToName=/victim.txt\\0.bak\n") << "/in.bin" << "/victim.txt\\0.bak";
     // clang-format on
