@@ -17,10 +17,7 @@ double linear(int channel)
 }
 
 // Light text reads better on it than dark text.
-bool isDark(const QColor& background)
-{
-    return contrast(Qt::white, background) > contrast(Qt::black, background);
-}
+bool isDark(const QColor& background) { return contrast(Qt::white, background) > contrast(Qt::black, background); }
 
 // Watches one label's palette and keeps its text colour readable on it.
 class TextColour final : public QObject {

@@ -30,7 +30,8 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
         font.setUnderline(true);
         link->setFont(font);
     }
-    for (QLabel* label : {ui_->Label1, ui_->Label3, static_cast<QLabel*>(ui_->lblURL), static_cast<QLabel*>(ui_->lblMail)})
+    for (QLabel* label :
+         {ui_->Label1, ui_->Label3, static_cast<QLabel*>(ui_->lblURL), static_cast<QLabel*>(ui_->lblMail)})
         readable::keepTextColour(label);
 
     ui_->lblV->setText(QStringLiteral("Version %1.%2").arg(BYTESNIP_VERSION_MAJOR).arg(BYTESNIP_VERSION_MINOR));

@@ -137,8 +137,8 @@ void TestPalette::windows()
     for (const auto& [label, fixed] : labels) {
         QVERIFY(label);
         const Seen s = seen(label);
-        const QString what = label->window()->objectName() + '.' + label->objectName() + ' ' + s.text.name() +
-                             " on " + s.background.name();
+        const QString what = label->window()->objectName() + '.' + label->objectName() + ' ' + s.text.name() + " on " +
+                             s.background.name();
         QCOMPARE(s.background, dark ? QColor(0x32, 0x32, 0x32) : QColor(0xef, 0xef, 0xef));
         if (dark) {
             QVERIFY2(readable::contrast(s.text, s.background) >= 4.5, qPrintable(what));

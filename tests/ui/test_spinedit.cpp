@@ -381,8 +381,9 @@ void TestSpinEdit::wheelDuringCopy()
 
     QVERIFY(end->hasFocus());
     QCOMPARE(end->text(), QString::number(size - (modifiers ? 10 : 1)));
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "eSrcFileExit",
-                                          QStringLiteral("report Succeeded. | %1 bytes have been written.").arg(copied)}));
+    QCOMPARE(w.platform.log,
+             QStringList({"sbtOKClick", "eSrcFileExit",
+                          QStringLiteral("report Succeeded. | %1 bytes have been written.").arg(copied)}));
     QCOMPARE(readFile(files.destination), files.bytes.left(copied));
 }
 
