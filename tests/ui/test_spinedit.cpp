@@ -1,5 +1,7 @@
 // The spin field: typed characters filtered, paste not, stepping with wrap,
 // the arrows and their auto-repeat, the mouse wheel.
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
