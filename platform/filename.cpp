@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QUrl>
+
+#include <sys/stat.h>
+
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
@@ -56,4 +60,18 @@ QByteArray fileNameBytes(const QString& text)
     }
     name += QStringView(text).sliced(run).toUtf8();
     return name;
+}
+
+QByteArray localFileName(const QUrl& url)
+{
+    if (!url.isLocalFile() || !url.host().isEmpty()) return {};
+    const QByteArray name = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    // A NUL would cut the name short at the system call: it names no file.
+    return name.startsWith('/') && !name.contains('\0') ? name : QByteArray();
+}
+
+bool isFolder(const QByteArray& name)
+{
+    struct stat info {};
+    return ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }

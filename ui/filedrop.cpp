@@ -1,11 +1,12 @@
 #include "ui/filedrop.h"
 
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+
+#include "platform/filename.h"
 
 FileDrop::FileDrop(QWidget* window, QLineEdit* target) : QObject(window), target_(target)
 {
@@ -20,10 +21,11 @@ QString FileDrop::droppedFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls()) return {};
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile() || !urls.front().host().isEmpty()) return {};
-    const QFileInfo file(urls.front().toLocalFile());
-    if (file.isDir()) return {};
-    return file.absoluteFilePath();
+    if (urls.size() != 1) return {};
+    // The name's own bytes, as the command line hands them over.
+    const QByteArray name = localFileName(urls.front());
+    if (name.isEmpty() || isFolder(name)) return {};
+    return fileNameText(name);
 }
 
 namespace {

@@ -18,7 +18,8 @@ class FileDrop : public QObject {
 public:
     FileDrop(QWidget* window, QLineEdit* target);
 
-    // The full path of the one local file the data carries; empty otherwise.
+    // The full path of the one local file the data carries, as field text for
+    // a name of any bytes (see fileNameText); empty otherwise.
     static QString droppedFile(const QMimeData* data);
 
 protected:

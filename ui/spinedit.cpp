@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QStyleOption>
+#include <QWheelEvent>
 #include <qdrawutil.h>
 
 #include "core/numtext.h"
@@ -41,6 +42,8 @@ SpinEdit::SpinEdit(QWidget* parent)
     up_->setObjectName(QStringLiteral("up"));
     down_->setObjectName(QStringLiteral("down"));
     setTextMargins(0, 0, kArrowWidth + kTextGap, 0);
+    // As Qt's spin boxes: the wheel over the field also gives it the focus.
+    setFocusPolicy(Qt::WheelFocus);
     for (SpinArrow* arrow : {up_, down_}) connect(arrow, &QAbstractButton::pressed, this, &SpinEdit::arrowPressed);
     connect(up_, &QAbstractButton::clicked, this, [this] { stepBy(1); });
     connect(down_, &QAbstractButton::clicked, this, [this] { stepBy(-1); });
@@ -107,6 +110,28 @@ void SpinEdit::resizeEvent(QResizeEvent* event)
     const int upHeight = (inner + 1) / 2;
     up_->setGeometry(x, border, kArrowWidth, upHeight);
     down_->setGeometry(x, border + upHeight, kArrowWidth, inner - upHeight);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* event)
+{
+    // The focus that came with this wheel came with no press on an arrow.
+    focusedByPress_ = false;
+    // Only the vertical wheel steps, as in Qt's spin boxes; a sideways one is
+    // taken too, so that it does not reach the window.
+    event->accept();
+    const int delta = event->angleDelta().y();
+    if (delta == 0) return;
+    // A touchpad's small deltas add up to whole notches. What is left over
+    // from one way does not count against a turn the other way, so the first
+    // notch back always steps back.
+    if ((wheelDelta_ < 0) != (delta < 0)) wheelDelta_ = 0;
+    wheelDelta_ += delta;
+    const int notches = wheelDelta_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelDelta_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches == 0) return;
+    const auto faster =
+        Qt::KeyboardModifiers::fromInt(style()->styleHint(QStyle::SH_SpinBox_StepModifier, nullptr, this));
+    stepBy(faster != Qt::NoModifier && event->modifiers().testAnyFlags(faster) ? notches * std::int64_t(10) : notches);
 }
 
 void SpinEdit::focusInEvent(QFocusEvent* event)

@@ -30,7 +30,9 @@ private:
 // digits, signs and the decimal separator. The arrows and the Up and Down
 // keys step the text's whole-number value by one, wrapping at the 64-bit
 // limits; a text that is not a number counts as 0. Pressing an arrow brings
-// the focus into the field first, with the whole text selected.
+// the focus into the field first, with the whole text selected. The mouse
+// wheel steps it as Qt's spin boxes do: a notch a step, ten with the style's
+// step modifier (Ctrl), and the wheel brings the focus in as a click would.
 class SpinEdit : public QLineEdit {
     Q_OBJECT
 
@@ -64,6 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void arrowPressed();
@@ -73,4 +76,6 @@ private:
     // The focus came with a mouse press that has not reached the text yet;
     // when it reaches an arrow instead, the arrow brought the focus.
     bool focusedByPress_ = false;
+    // A touchpad's deltas so far towards the next notch, in eighths of a degree.
+    int wheelDelta_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "ui/fieldentry.h"
 #include "ui/filedrop.h"
 #include "ui/glyphs.h"
+#include "ui/readablecolour.h"
 #include "ui/textfit.h"
 #include "ui/tooltips.h"
 #include "ui/unit2.h"
@@ -113,6 +114,7 @@ TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
 
     clientArea()->setFont(arialFont(11));
     ui_->Label1->setFont(arialFont(15, true, true));
+    readable::keepTextColour(ui_->Label1);
     for (QLabel* label : clientArea()->findChildren<QLabel*>()) growToText(label);
 
     // Button access keys are drawn but never taken: the labels come first

@@ -7,6 +7,7 @@
 #include "bytesnip_version.h"
 #include "platform/platform.h"
 #include "ui/glyphs.h"
+#include "ui/readablecolour.h"
 #include "ui/screencentre.h"
 #include "ui/textfit.h"
 
@@ -29,6 +30,9 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
         font.setUnderline(true);
         link->setFont(font);
     }
+    for (QLabel* label :
+         {ui_->Label1, ui_->Label3, static_cast<QLabel*>(ui_->lblURL), static_cast<QLabel*>(ui_->lblMail)})
+        readable::keepTextColour(label);
 
     ui_->lblV->setText(QStringLiteral("Version %1.%2").arg(BYTESNIP_VERSION_MAJOR).arg(BYTESNIP_VERSION_MINOR));
     ui_->lblC->setText(QString::fromUtf8(maker::kCopyrightHeading));

@@ -1,14 +1,18 @@
 // The spin field: typed characters filtered, paste not, stepping with wrap,
-// the arrows and their auto-repeat.
+// the arrows and their auto-repeat, the mouse wheel.
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "recordingplatform.h"
 #include "ui/spinedit.h"
+#include "windowfixture.h"
 
 namespace {
 
@@ -33,6 +37,17 @@ struct Fixture {
     bool ready() { return QTest::qWaitForWindowActive(&window); }
 };
 
+// A turn of the wheel as the window system delivers it: to the widget under
+// the pointer, and spontaneous, so that Qt moves the focus as for a real one.
+// `angle` in eighths of a degree: 120 is one notch of a mouse wheel, upwards.
+void turnWheel(QWidget* over, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF at = QRectF(over->rect()).center();
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(over, &wheel);
+}
+
 }  // namespace
 
 class TestSpinEdit : public QObject {
@@ -48,6 +63,11 @@ private slots:
     void arrowsSitInsideTheRightEnd();
     void arrowPressTakesTheFocusFirst();
     void arrowRepeatsWhileHeldAndShownPressed();
+    void wheel_data();
+    void wheel();
+    void wheelTakesTheFocus();
+    void wheelDuringCopy_data();
+    void wheelDuringCopy();
 };
 
 void TestSpinEdit::typedCharacters_data()
@@ -228,6 +248,145 @@ void TestSpinEdit::arrowRepeatsWhileHeldAndShownPressed()
     QTest::mouseMove(up, QPoint(-30, 5));
     QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(-30, 5));
     QCOMPARE(steps.size(), held + 1);
+}
+
+void TestSpinEdit::wheel_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QList<int>>("deltas");  // one wheel event each, upwards positive
+    QTest::addColumn<bool>("sideways");      // the deltas come from a sideways wheel
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("overArrow");  // the pointer is over the up arrow, not the text
+    QTest::addColumn<QString>("after");
+    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    using L = QList<int>;
+    // clang-format off
+    QTest::newRow("one notch up") << "0" << L{120} << false << none << false << "1";
+    QTest::newRow("one notch down") << "0" << L{-120} << false << none << false << "-1";
+    QTest::newRow("several notches") << "5" << L{120, 120, 120} << false << none << false << "8";
+    QTest::newRow("two notches in one event") << "5" << L{-240} << false << none << false << "3";
+    QTest::newRow("over the arrow") << "5" << L{120} << false << none << true << "6";
+    QTest::newRow("touchpad deltas add up") << "0" << L{40, 40, 40} << false << none << false << "1";
+    QTest::newRow("touchpad short of a notch") << "0" << L{40, 40, 30} << false << none << false << "0";
+    QTest::newRow("touchpad, a notch and a half") << "0" << L{60, 60, 60} << false << none << false << "1";
+    QTest::newRow("touchpad, on to the second") << "0" << L{90, 90, 90} << false << none << false << "2";
+    QTest::newRow("turned back, a notch down") << "0" << L{100, -120} << false << none << false << "-1";
+    QTest::newRow("turned back, part of a notch") << "0" << L{100, -30} << false << none << false << "0";
+    QTest::newRow("wraps at the top") << "9223372036854775807" << L{120} << false << none << false
+                                     << "-9223372036854775808";
+    QTest::newRow("wraps at the bottom") << "-9223372036854775808" << L{-120} << false << none << false
+                                        << "9223372036854775807";
+    QTest::newRow("letters count as 0") << "abc" << L{-120} << false << none << false << "-1";
+    QTest::newRow("too big to convert counts as 0") << "9223372036854775808" << L{120} << false << none << false
+                                                   << "1";
+    QTest::newRow("Ctrl steps by ten") << "0" << L{120} << false << ctrl << false << "10";
+    QTest::newRow("Ctrl, two notches down") << "7" << L{-240} << false << ctrl << false << "-13";
+    QTest::newRow("Ctrl wraps too") << "9223372036854775800" << L{120} << false << ctrl << false
+                                   << "-9223372036854775806";
+    QTest::newRow("Shift is no step modifier") << "0" << L{120} << false << shift << false << "1";
+    QTest::newRow("sideways wheel") << "5" << L{120, -240} << true << none << false << "5";
+    // clang-format on
+}
+
+void TestSpinEdit::wheel()
+{
+    QFETCH(QString, before);
+    QFETCH(QList<int>, deltas);
+    QFETCH(bool, sideways);
+    QFETCH(int, modifiers);
+    QFETCH(bool, overArrow);
+    QFETCH(QString, after);
+    Fixture f;
+    QVERIFY(f.ready());
+    f.spin->setFocus();
+    f.spin->setText(before);
+    EventCounter reachedWindow(&f.window, QEvent::Wheel);
+    for (const int delta : deltas)
+        turnWheel(overArrow ? static_cast<QWidget*>(f.spin->upArrow()) : f.spin,
+                  sideways ? QPoint(delta, 0) : QPoint(0, delta), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.spin->text(), after);
+    // The field takes every turn, also the ones it does not step for.
+    QCOMPARE(reachedWindow.count, 0);
+    QVERIFY(f.platform.log.isEmpty());
+}
+
+void TestSpinEdit::wheelTakesTheFocus()
+{
+    // As a click: the wheel brings the focus into the field, then steps it.
+    Fixture f;
+    QVERIFY(f.ready());
+    f.other->setFocus();
+    f.spin->setText("41");
+    Qt::FocusReason reason = Qt::OtherFocusReason;
+    QString textAtEntry;
+    struct Entry : QObject {
+        std::function<void(QFocusEvent*)> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusIn) seen(static_cast<QFocusEvent*>(event));
+            return false;
+        }
+    } entry;
+    entry.seen = [&](QFocusEvent* event) {
+        reason = event->reason();
+        textAtEntry = f.spin->text();
+    };
+    f.spin->installEventFilter(&entry);
+
+    turnWheel(f.spin->downArrow(), QPoint(0, 120));
+    QVERIFY(f.spin->hasFocus());
+    QCOMPARE(reason, Qt::MouseFocusReason);
+    QCOMPARE(textAtEntry, QString("41"));  // the focus came before the step
+    QCOMPARE(f.spin->text(), QString("42"));
+
+    // A touchpad's part of a notch brings the focus without a step.
+    f.other->setFocus();
+    turnWheel(f.spin, QPoint(0, 30));
+    QVERIFY(f.spin->hasFocus());
+    QCOMPARE(f.spin->text(), QString("42"));
+}
+
+void TestSpinEdit::wheelDuringCopy_data()
+{
+    // A copy of a whole source, in 2048-byte passes; in its first event step
+    // the wheel turns over the end field. The source field had the focus, so
+    // the wheel moving it runs the probe first (the end field gets the size
+    // again), then steps. From its next pass the copy goes by the new end:
+    // there it stops once it has copied that far.
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("copied");
+    // clang-format off
+    QTest::newRow("a notch down") << 2049 << int(Qt::NoModifier) << 2048;
+    QTest::newRow("Ctrl, a notch down") << 2058 << int(Qt::ControlModifier) << 2048;
+    QTest::newRow("a notch down short of a pass") << 2058 << int(Qt::NoModifier) << 2058;
+    // clang-format on
+}
+
+void TestSpinEdit::wheelDuringCopy()
+{
+    QFETCH(int, size);
+    QFETCH(int, modifiers);
+    QFETCH(int, copied);
+    Files files;
+    QVERIFY(files.make(size));
+    Window w;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "0", QString::number(size));
+    QVERIFY(w.control("eSrcFile")->hasFocus());
+    auto* end = w.control<SpinEdit>("spe2");
+    QMetaObject::invokeMethod(
+        end, [&] { turnWheel(end, QPoint(0, -120), Qt::KeyboardModifiers(modifiers)); }, Qt::QueuedConnection);
+    w.platform.log.clear();
+
+    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+
+    QVERIFY(end->hasFocus());
+    QCOMPARE(end->text(), QString::number(size - (modifiers ? 10 : 1)));
+    QCOMPARE(w.platform.log,
+             QStringList({"sbtOKClick", "eSrcFileExit",
+                          QStringLiteral("report Succeeded. | %1 bytes have been written.").arg(copied)}));
+    QCOMPARE(readFile(files.destination), files.bytes.left(copied));
 }
 
 QTEST_MAIN(TestSpinEdit)
