@@ -1,9 +1,9 @@
 #include <QApplication>
 
+#include "app/commandline.h"
+#include "app/startup.h"
 #include "platform/platform.h"
 #include "settings/rememberednames.h"
-#include "ui/commandline.h"
-#include "ui/startup.h"
 #include "ui/unit1.h"
 
 int main(int argc, char* argv[])

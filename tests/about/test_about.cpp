@@ -17,7 +17,7 @@
 #include "bytesnip_version.h"
 #include "ui/glyphs.h"
 #include "ui/speedbutton.h"
-#include "ui/startup.h"
+#include "app/startup.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 

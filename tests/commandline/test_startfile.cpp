@@ -9,8 +9,8 @@
 
 #include "platform/filename.h"
 #include "tests/ui/windowfixture.h"
-#include "ui/commandline.h"
-#include "ui/startup.h"
+#include "app/commandline.h"
+#include "app/startup.h"
 
 namespace {
 

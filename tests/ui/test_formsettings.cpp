@@ -11,7 +11,7 @@
 
 #include "tests/common/filesizelimit.h"
 #include "tests/copy/support.h"
-#include "ui/startup.h"
+#include "app/startup.h"
 #include "windowfixture.h"
 
 namespace {

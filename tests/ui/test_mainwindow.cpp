@@ -20,7 +20,7 @@
 #include "ui/glyphs.h"
 #include "ui/speedbutton.h"
 #include "ui/spinedit.h"
-#include "ui/startup.h"
+#include "app/startup.h"
 #include "ui/tooltips.h"
 #include "ui/unit1.h"
 

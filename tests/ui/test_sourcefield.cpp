@@ -16,7 +16,7 @@
 
 #include "tests/copy/support.h"
 #include "ui/spinedit.h"
-#include "ui/startup.h"
+#include "app/startup.h"
 #include "usermoves.h"
 #include "windowfixture.h"
 
