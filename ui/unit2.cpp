@@ -6,6 +6,7 @@
 
 #include "bytesnip_version.h"
 #include "platform/platform.h"
+#include "ui/accessiblewindows.h"
 #include "ui/glyphs.h"
 #include "ui/screencentre.h"
 #include "ui/textfit.h"
@@ -18,6 +19,7 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
       ui_(std::make_unique<Ui::TfrmAbout>()),
       platform_(platform)
 {
+    accessiblewindows::add(staticMetaObject);
     ui_->setupUi(this);
     setFixedSize(size());
     setWindowIcon(programIcon());

@@ -1,7 +1,9 @@
 // The main window: its controls, caption bar, keyboard, tooltips, the
 // handlers' triggers, and a copy run through it.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
@@ -23,6 +25,7 @@
 #include "app/startup.h"
 #include "ui/tooltips.h"
 #include "ui/unit1.h"
+#include "ui/unit2.h"
 
 namespace {
 
@@ -72,6 +75,7 @@ private slots:
     void controls();
     void fonts();
     void windowFrame();
+    void screenReadersSeeWindows();
     void progressBarAtStart();
     void buttonsNeverTakeTheFocus();
     void pictureButtons();
@@ -229,6 +233,20 @@ void TestMainWindow::windowFrame()
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(w.form.pos(), QPoint(screen.x() + (screen.width() - 351) / 2, screen.y() + (screen.height() - 237) / 2));
+}
+
+// Screen readers take both windows for windows, not for a filler or a
+// dialog; other top-level widgets keep the roles Qt gives them.
+void TestMainWindow::screenReadersSeeWindows()
+{
+    Window w;
+    TfrmAbout about(&w.form, w.platform);
+    QDialog dialog;
+    const auto role = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->role(); };
+    QCOMPARE(role(&w.form), QAccessible::Window);
+    QCOMPARE(role(&about), QAccessible::Window);
+    QCOMPARE(role(&dialog), QAccessible::Dialog);
+    QCOMPARE(role(w.control("eSrcFile")), QAccessible::EditableText);
 }
 
 void TestMainWindow::progressBarAtStart()
