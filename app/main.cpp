@@ -23,7 +23,6 @@ int main(int argc, char* argv[])
     setUpApplication();
     Platform desktop;
     TForm1 form(desktop, programFilePath());
-    Form1 = &form;
     form.showCentred();
     if (command.file) form.startWithFile(*command.file);
     return app.exec();
