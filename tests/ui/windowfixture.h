@@ -88,6 +88,14 @@ struct Window {
         control<QLineEdit>("spe1")->setText(start);
         control<QLineEdit>("spe2")->setText(end);
     }
+    // Fills the four fields and clicks OK; the log then holds what the click
+    // ran and what the copy reported, and nothing from before.
+    void copy(const QString& source, const QString& destination, const QString& start, const QString& end)
+    {
+        fill(source, destination, start, end);
+        platform.log.clear();
+        QTest::mouseClick(control("sbtOK"), Qt::LeftButton);
+    }
 };
 
 // A source file of patterned bytes in a temporary folder, and a destination name beside it.
