@@ -98,14 +98,6 @@ expect_fields() {
     done
 }
 
-# Clicks at a point given in the main window's client coordinates.
-click_client() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    # No --sync: it waits for a move, and the pointer may be there already.
-    xdotool mousemove $((X + 3 + $1)) $((Y + 22 + $2)) click 1
-}
-
 # OK, then the "Succeeded." report is dismissed, and Cancel ends the program.
 copy_and_close() {
     xdotool windowfocus --sync "$main"

@@ -26,13 +26,6 @@ window_gone() {
     done
 }
 
-# Clicks at a point given in the main window's client coordinates.
-click_client() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    xdotool mousemove --sync $((X + 3 + $1)) $((Y + 22 + $2)) click 1
-}
-
 # A private copy, so that the settings file lands in the temporary folder.
 cp "$program" "$work/bytesnip"
 head -c 5000 /dev/urandom >"$work/source.bin"
