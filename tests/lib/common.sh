@@ -111,6 +111,19 @@ require_pyatspi() {
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (make test installs python3-pyatspi)"; exit 1; }
 }
 
+# server_up PROCESS LOG NAME CONDITION...: waits up to 20 seconds for the
+# server PROCESS to be ready, as CONDITION (a command) tells; fails the test,
+# with the server's LOG, when it ends first or time runs out.
+server_up() {
+    local process=$1 log=$2 name=$3 deadline=$((SECONDS + 20))
+    shift 3
+    until "$@"; do
+        kill -0 "$process" 2>/dev/null || { cat "$log" >&2; echo "FAIL: $name did not start" >&2; exit 1; }
+        [ "$SECONDS" -lt "$deadline" ] || { cat "$log" >&2; echo "FAIL: $name was not ready in 20 seconds" >&2; exit 1; }
+        sleep 0.05
+    done
+}
+
 # start_xvfb WORK: starts Xvfb on the first free display (the server picks the
 # number itself, so two runs at once cannot race for one), sets $xvfb to its
 # process for the caller's cleanup, and exports DISPLAY. Fails the test when
@@ -118,15 +131,10 @@ require_pyatspi() {
 # server resets when its last client leaves, and a program connecting in
 # that moment fails to start (xdotool and the accessibility tools come and go).
 start_xvfb() {
-    local work=$1 deadline
+    local work=$1
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
-    deadline=$((SECONDS + 20))
-    until [ -s "$work/display" ]; do
-        kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-        [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: Xvfb gave no display" >&2; exit 1; }
-        sleep 0.05
-    done
+    server_up "$xvfb" "$work/xvfb.log" Xvfb test -s "$work/display"
     export DISPLAY=":$(head -n 1 "$work/display")"
     unset QT_QPA_PLATFORM
 }
@@ -137,17 +145,12 @@ start_xvfb() {
 # runtime folder still finds it) with no X display. Fails the test when the
 # socket does not come up within 20 seconds.
 start_weston() {
-    local work=$1 runtime="$1/wayland" deadline
+    local work=$1 runtime="$1/wayland"
     mkdir -m 700 "$runtime"
     XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=bytesnip-test --no-config --idle-time=0 \
         >"$work/weston.log" 2>&1 &
     helpers+=($!)
-    deadline=$((SECONDS + 20))
-    until [ -S "$runtime/bytesnip-test" ]; do
-        kill -0 "${helpers[-1]}" 2>/dev/null || { cat "$work/weston.log" >&2; echo "FAIL: weston did not start" >&2; exit 1; }
-        [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: weston made no socket" >&2; exit 1; }
-        sleep 0.05
-    done
+    server_up "${helpers[-1]}" "$work/weston.log" weston test -S "$runtime/bytesnip-test"
     export WAYLAND_DISPLAY="$runtime/bytesnip-test"
     unset DISPLAY QT_QPA_PLATFORM
 }
