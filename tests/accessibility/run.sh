@@ -8,8 +8,8 @@ program=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
 
 source "$here/../lib/common.sh"
-require Xvfb /usr/libexec/at-spi-bus-launcher
-require_pyatspi
+require Xvfb
+require_atspi
 
 begin_work
 start_xvfb "$work"

@@ -15,8 +15,8 @@ program=$(readlink -f "$1")
 script=$(readlink -f "$0")
 here=$(dirname "$script")
 source "$here/../lib/common.sh"
-require Xvfb xdotool /usr/libexec/at-spi-bus-launcher
-require_pyatspi
+require Xvfb xdotool
+require_atspi
 
 begin_work
 

@@ -106,8 +106,10 @@ in_own_session_bus() {
     exit "$status"
 }
 
-# require_pyatspi: Debian's own Python, where python3-pyatspi lives, must have it.
-require_pyatspi() {
+# require_atspi: what reads the windows as a screen reader does: the
+# accessibility bus, and pyatspi in Debian's own Python (python3-pyatspi).
+require_atspi() {
+    require /usr/libexec/at-spi-bus-launcher
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is missing (make test installs python3-pyatspi)"; exit 1; }
 }
 

@@ -8,8 +8,8 @@ program=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
 
 source "$here/../lib/common.sh"
-require weston /usr/libexec/at-spi-bus-launcher
-require_pyatspi
+require weston
+require_atspi
 plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit)
 [ -n "$plugin" ] || fail "Qt's Wayland platform plugin is missing (make test installs qt6-wayland)"
 
