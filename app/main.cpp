@@ -1,9 +1,9 @@
 #include <QApplication>
 
+#include "app/commandline.h"
+#include "app/startup.h"
 #include "platform/platform.h"
 #include "settings/rememberednames.h"
-#include "ui/commandline.h"
-#include "ui/startup.h"
 #include "ui/unit1.h"
 
 int main(int argc, char* argv[])
@@ -23,7 +23,6 @@ int main(int argc, char* argv[])
     setUpApplication();
     Platform desktop;
     TForm1 form(desktop, programFilePath());
-    Form1 = &form;
     form.showCentred();
     if (command.file) form.startWithFile(*command.file);
     return app.exec();

@@ -45,7 +45,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "ui/startup.h"
+#include "app/startup.h"
 #include "ui/unit1.h"
 
 extern char** environ;

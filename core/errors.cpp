@@ -2,8 +2,6 @@
 
 #include <cerrno>
 
-#include "core/numtext.h"
-
 namespace {
 // The layer's own codes, beside the system's errno values.
 constexpr int kReadBeyondEnd = 100;
@@ -27,6 +25,6 @@ std::string EInOutError::messageFor(int code)
     case kReadBeyondEnd: return "Read beyond end of file";
     case kDiskFull: return "Disk full";
     case kInvalidNumericInput: return "Invalid numeric input";
-    default: return "I/O error " + IntToStr(code);
+    default: return "I/O error " + std::to_string(code);
     }
 }

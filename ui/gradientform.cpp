@@ -1,8 +1,6 @@
 #include "ui/gradientform.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +11,7 @@
 #include <QWindow>
 #include <qdrawutil.h>
 
+#include "ui/accessiblewindows.h"
 #include "ui/screencentre.h"
 #include "ui/textfit.h"
 
@@ -24,17 +23,6 @@ constexpr int kCloseBoxHeight = 14;
 constexpr int kCloseBoxMargin = 2;
 // The height of the usual system caption font at 96 dpi.
 constexpr int kCaptionFontPixels = 12;
-
-// Screen readers take a plain top-level QWidget for a filler and a QDialog for
-// a dialog; the main window and the About window are windows, named by their
-// titles. Qt asks once per class of the widget, most derived first.
-QAccessibleInterface* ownWindowInterface(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("GradientForm") && className != QLatin1String("TfrmAbout")) return nullptr;
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->isWindow()) return nullptr;
-    return new QAccessibleWidget(widget, QAccessible::Window);
-}
 
 }  // namespace
 
@@ -138,8 +126,7 @@ GradientForm::GradientForm(QWidget* parent)
       client_(new QWidget(this)),
       systemMenu_(new QMenu(this))
 {
-    static const bool windowRoles = (QAccessible::installFactory(ownWindowInterface), true);
-    Q_UNUSED(windowRoles);
+    accessiblewindows::add(staticMetaObject);
     client_->setObjectName(QStringLiteral("client"));
     client_->move(kClientLeft, kClientTop);
 

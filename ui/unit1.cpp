@@ -20,8 +20,6 @@
 #include "ui/tooltips.h"
 #include "ui/unit2.h"
 
-TForm1* Form1 = nullptr;
-
 // The copy's view of the window: its four fields, its reports, the bar and
 // the event step. Private, so that none of it is the window's public face.
 class TForm1::CopyView final : public CopyHost {
@@ -91,13 +89,6 @@ private:
     Number numbers_[2];
 };
 
-template <class F>
-bool TForm1::run(const char* name, F&& handler)
-{
-    emit handlerStarted(QString::fromLatin1(name));
-    return guarded(platform_, std::forward<F>(handler));
-}
-
 TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
     : GradientForm(parent),
       ui_(std::make_unique<Ui::TForm1>()),
@@ -138,22 +129,18 @@ TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
     new FileDrop(this, ui_->eSrcFile);
 
     connect(ui_->sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
-    connect(ui_->sbtCancel, &QAbstractButton::clicked, this,
-            [this] { run("sbtCancelClick", [this] { sbtCancelClick(); }); });
-    connect(ui_->sbtFileSelect, &QAbstractButton::clicked, this,
-            [this] { run("sbtFileSelectClick", [this] { sbtFileSelectClick(); }); });
-    connect(ui_->sbtAbout, &QAbstractButton::clicked, this,
-            [this] { run("sbtAboutClick", [this] { sbtAboutClick(); }); });
+    handlers_.bind(ui_->sbtCancel, &QAbstractButton::clicked, &TForm1::sbtCancelClick);
+    handlers_.bind(ui_->sbtFileSelect, &QAbstractButton::clicked, &TForm1::sbtFileSelectClick);
+    handlers_.bind(ui_->sbtAbout, &QAbstractButton::clicked, &TForm1::sbtAboutClick);
     connect(qApp, &QApplication::focusChanged, this, &TForm1::focusMoved);
 
-    run("FormCreate", [this] { FormCreate(); });
+    handlers_.run(&TForm1::FormCreate);
 }
 
 TForm1::~TForm1()
 {
     // Closing the window moves the focus; this half-destroyed window must not hear of it.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-    if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::FormCreate()
@@ -218,7 +205,7 @@ void TForm1::sbtAboutClick()
 
 void TForm1::okClicked()
 {
-    run("sbtOKClick", [this] { sbtOKClick(); });
+    handlers_.run(&TForm1::sbtOKClick);
     // A close asked for during the copy ends the program only now, after the
     // copy's last report: quitting inside it would end the report's own loop.
     if (quitAfterCopy_ && !copying()) {
@@ -237,7 +224,7 @@ void TForm1::focusMoved(QWidget* from, QWidget* to)
 
 void TForm1::srcFileLeft()
 {
-    run("eSrcFileExit", [this] { eSrcFileExit(); });
+    handlers_.run(&TForm1::eSrcFileExit);
 }
 
 void TForm1::startWithFile(const QString& name)
@@ -251,7 +238,7 @@ void TForm1::startWithFile(const QString& name)
 void TForm1::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (!run("FormClose", [this] { FormClose(); })) return;
+    if (!handlers_.run(&TForm1::FormClose)) return;
     if (copying()) {
         quitAfterCopy_ = true;
         return;

@@ -6,6 +6,7 @@
 
 #include "copy/bytecopy.h"
 #include "ui/gradientform.h"
+#include "ui/handlers.h"
 
 class FieldEntry;
 class Platform;
@@ -42,9 +43,9 @@ public:
 
     bool copying() const { return copy_.running(); }
 
-signals:
-    // Emitted as each handler starts, with its name; lets tests see what ran.
-    void handlerStarted(const QString& name);
+    // Hears each handler as it starts (the tests, to see what ran).
+    using Handler = Handlers<TForm1>::Handler;
+    void watchHandlers(Handlers<TForm1>::Watcher watcher) { handlers_.watch(std::move(watcher)); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,8 +53,6 @@ protected:
 private:
     class CopyView;
 
-    template <class F>
-    bool run(const char* name, F&& handler);
     void focusMoved(QWidget* from, QWidget* to);
     void srcFileLeft();
     void okClicked();
@@ -65,7 +64,5 @@ private:
     std::unique_ptr<CopyView> copyView_;
     ByteCopy copy_;
     bool quitAfterCopy_ = false;
+    Handlers<TForm1> handlers_{*this, platform_};
 };
-
-// The program's single main window, set by the start-up.
-extern TForm1* Form1;

@@ -6,6 +6,7 @@
 
 #include "bytesnip_version.h"
 #include "platform/platform.h"
+#include "ui/accessiblewindows.h"
 #include "ui/glyphs.h"
 #include "ui/readablecolour.h"
 #include "ui/screencentre.h"
@@ -19,6 +20,7 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
       ui_(std::make_unique<Ui::TfrmAbout>()),
       platform_(platform)
 {
+    accessiblewindows::add(staticMetaObject);
     ui_->setupUi(this);
     setFixedSize(size());
     setWindowIcon(programIcon());
@@ -51,10 +53,10 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
     }
     ui_->sbtOK->setIcon(glyphIcon(Glyph::OK));
 
-    connect(ui_->lblURL, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblURLClick(); }); });
-    connect(ui_->imgBanner, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblURLClick(); }); });
-    connect(ui_->lblMail, &ClickLabel::clicked, this, [this] { guarded(platform_, [this] { lblMailClick(); }); });
-    connect(ui_->sbtOK, &QAbstractButton::clicked, this, [this] { guarded(platform_, [this] { sbtOKClick(); }); });
+    handlers_.bind(ui_->lblURL, &ClickLabel::clicked, &TfrmAbout::lblURLClick);
+    handlers_.bind(ui_->imgBanner, &ClickLabel::clicked, &TfrmAbout::lblURLClick);
+    handlers_.bind(ui_->lblMail, &ClickLabel::clicked, &TfrmAbout::lblMailClick);
+    handlers_.bind(ui_->sbtOK, &QAbstractButton::clicked, &TfrmAbout::sbtOKClick);
 }
 
 void TfrmAbout::lblURLClick() { platform_.openUrl(QUrl(QString::fromUtf8(maker::kWebAddress))); }

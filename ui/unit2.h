@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "ui/handlers.h"
+
 class Platform;
 namespace Ui {
 class TfrmAbout;
@@ -38,12 +40,17 @@ public:
     // with the modal result.
     int showModalCentred();
 
+    // Hears each handler as it starts (the tests, to see what ran).
+    using Handler = Handlers<TfrmAbout>::Handler;
+    void watchHandlers(Handlers<TfrmAbout>::Watcher watcher) { handlers_.watch(std::move(watcher)); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TfrmAbout> ui_;  // the controls, built from unit2.ui
     Platform& platform_;
+    Handlers<TfrmAbout> handlers_{*this, platform_};
 };
 
 // The About window while it is shown.

@@ -17,7 +17,7 @@
 #include "bytesnip_version.h"
 #include "ui/glyphs.h"
 #include "ui/speedbutton.h"
-#include "ui/startup.h"
+#include "app/startup.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -366,8 +366,9 @@ void TestAbout::clicks_data()
     QTest::addColumn<Press>("how");
     QTest::addColumn<QStringList>("log");
     const QStringList nothing;
-    const QStringList web = {"url " + kWebAddress};
-    const QStringList mail = {"url mailto:" + kMailAddress};
+    // The handler that ran, then what it handed to the desktop.
+    const QStringList web = {"lblURLClick", "url " + kWebAddress};
+    const QStringList mail = {"lblMailClick", "url mailto:" + kMailAddress};
     // clang-format off
     QTest::newRow("web link") << "lblURL" << Press::Click << web;
     QTest::newRow("banner") << "imgBanner" << Press::Click << web;
@@ -391,6 +392,7 @@ void TestAbout::clicks()
     QVERIFY(w.open());
     w.platform.log.clear();
     const AboutRun run = pressAbout(w, [&](TfrmAbout& about) {
+        about.watchHandlers([&](TfrmAbout::Handler handler) { w.platform.log << handlerName(handler); });
         QWidget* c = about.findChild<QWidget*>(control);
         QVERIFY(c);
         switch (how) {

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/filename.h"
-#include "ui/commandline.h"
+#include "app/commandline.h"
 
 namespace {
 

@@ -3,14 +3,10 @@
 // kept, and a copy from a name of any bytes.
 #include <QtTest>
 
-#include <fstream>
-#include <iterator>
-#include <string>
-
 #include "platform/filename.h"
 #include "tests/ui/windowfixture.h"
-#include "ui/commandline.h"
-#include "ui/startup.h"
+#include "app/commandline.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -20,21 +16,6 @@ const QByteArray kLatin1Name("caf\xe9.bin");
 QStringList shown(const Window& w)
 {
     return QStringList{w.text("eSrcFile"), w.text("eDestFile"), w.text("spe2")} + w.platform.log;
-}
-
-// Files named with any bytes (QFile takes names as text).
-bool writeBytes(const QByteArray& path, const QByteArray& data)
-{
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    return bool(out.write(data.constData(), data.size()).flush());
-}
-
-QByteArray readBytes(const QByteArray& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    if (!in) return "<missing>";
-    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return QByteArray::fromStdString(data);
 }
 
 // Source files of three sizes, one of them named with a byte that is no
@@ -49,9 +30,10 @@ struct StartFixture {
     bool make()
     {
         testfiles::writeFile(program.ini, "[Setup]\nFromName=/remembered/src.bin\nToName=/remembered/dst.bin\n");
-        return writeBytes(dir + "/src.bin", testfiles::pattern(5000)) &&
-               writeBytes(dir + "/-src.bin", testfiles::pattern(3000)) &&
-               writeBytes(dir + '/' + kLatin1Name, testfiles::pattern(4000)) && QDir::setCurrent(files.path());
+        testfiles::writeFile(dir + "/src.bin", testfiles::pattern(5000));
+        testfiles::writeFile(dir + "/-src.bin", testfiles::pattern(3000));
+        testfiles::writeFile(dir + '/' + kLatin1Name, testfiles::pattern(4000));
+        return QDir::setCurrent(files.path());
     }
     ~StartFixture() { QDir::setCurrent(before); }
 };
@@ -139,7 +121,7 @@ void TestStartFile::copiesBetweenNamesOfAnyBytes()
     QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
 
     QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "report Succeeded. | 3000 bytes have been written."}));
-    QCOMPARE(readBytes(destination), testfiles::pattern(4000).mid(1000));
+    QCOMPARE(testfiles::readFile(destination), testfiles::pattern(4000).mid(1000));
 }
 
 QTEST_MAIN(TestStartFile)

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <grp.h>
 #include <unistd.h>
 
@@ -22,21 +26,23 @@ inline QByteArray pattern(qint64 size)
 }
 
 // A fixture that cannot be written leaves nothing to test: the run stops.
-inline void writeFile(const QString& path, const QByteArray& data)
+// Names may be bytes, as a file name need not be UTF-8 (QFile takes text).
+inline void writeFile(const QByteArray& path, const QByteArray& data)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    if (!out.write(data.constData(), data.size()).flush()) qFatal("cannot write fixture %s", path.constData());
 }
+inline void writeFile(const QString& path, const QByteArray& data) { writeFile(QFile::encodeName(path), data); }
 
 // The whole file; a marker no test writes when it cannot be read, so that a
 // missing file never compares equal to an empty one.
-inline QByteArray readFile(const QString& path)
+inline QByteArray readFile(const QByteArray& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-    return f.readAll();
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    if (!in) return QByteArray("<missing>");
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
+inline QByteArray readFile(const QString& path) { return readFile(QFile::encodeName(path)); }
 
 // The user "nobody": permission bits stop it as they stop any user.
 inline constexpr unsigned kNobody = 65534;

@@ -15,10 +15,8 @@ program=$(readlink -f "$1")
 script=$(readlink -f "$0")
 here=$(dirname "$script")
 source "$here/../lib/common.sh"
-# The screen readers' bus starts on the test's own session bus.
-in_own_session_bus "$@"
-require Xvfb xdotool /usr/libexec/at-spi-bus-launcher
-require_pyatspi
+require Xvfb xdotool
+require_atspi
 
 begin_work
 
@@ -80,7 +78,8 @@ head -c 3000 /dev/urandom >"$work/files/$latin1"
 # remembered source and destination; sets pid and main.
 start_with() {
     printf '[Setup]\nFromName=%s\nToName=%s\n' "$work/old.bin" "$dest" >"$ini"
-    (cd "$work/files" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/bin/bytesnip" "$@") \
+    # The screen readers' bus starts on the program's own session bus.
+    (cd "$work/files" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 own_session_bus "$work/bin/bytesnip" "$@") \
         >>"$work/out.log" 2>&1 &
     pid=$!
     main=$(wait_for_window '^Byte Snip$' "$pid")
@@ -92,19 +91,11 @@ expect_fields() {
     local want deadline=$((SECONDS + 10)) got
     want=$(printf 'Copy file:=%s\nfrom byte:=0\nto:=%s\nto:=%s' "$1" "$2" "$dest")
     while :; do
-        got=$(/usr/bin/python3 "$here/window_fields.py" "$pid") || fail "the fields cannot be read"
+        got=$(on_bus_of "$pid" /usr/bin/python3 "$here/window_fields.py" "$pid") || fail "the fields cannot be read"
         [ "$got" = "$want" ] && return 0
         [ "$SECONDS" -lt "$deadline" ] || fail "the fields read:"$'\n'"$got"$'\n'"not:"$'\n'"$want"
         sleep 0.2
     done
-}
-
-# Clicks at a point given in the main window's client coordinates.
-click_client() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    # No --sync: it waits for a move, and the pointer may be there already.
-    xdotool mousemove $((X + 3 + $1)) $((Y + 22 + $2)) click 1
 }
 
 # OK, then the "Succeeded." report is dismissed, and Cancel ends the program.

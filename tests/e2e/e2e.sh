@@ -7,29 +7,10 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
-in_own_session_bus "$@"
 require Xvfb xdotool xprop xwininfo
 
-work=$(mktemp -d)
-pid=
-xvfb=
-helpers=()
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ ${#helpers[@]} -gt 0 ] && kill "${helpers[@]}" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+begin_work
 start_xvfb "$work"
-
-# Also from inside $(...), where stdout is the caller's value.
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/out.log" ] && tail -n 40 "$work/out.log" >&2
-    exit 1
-}
 
 # Waits up to $2 seconds (default 20) for a visible window of the program whose title matches $1; prints its id.
 window_named() {
@@ -45,13 +26,6 @@ window_gone() {
     done
 }
 
-# Clicks at a point given in the main window's client coordinates.
-click_client() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    xdotool mousemove --sync $((X + 3 + $1)) $((Y + 22 + $2)) click 1
-}
-
 # A private copy, so that the settings file lands in the temporary folder.
 cp "$program" "$work/bytesnip"
 head -c 5000 /dev/urandom >"$work/source.bin"
@@ -59,7 +33,7 @@ dest="$work/piece.bin"
 
 # Starts the private copy and waits for its window; sets pid and main.
 start_program() {
-    "$work/bytesnip" >>"$work/out.log" 2>&1 &
+    own_session_bus "$work/bytesnip" >>"$work/out.log" 2>&1 &
     pid=$!
     main=$(window_named '^Byte Snip$')
     xdotool windowfocus --sync "$main"

@@ -6,18 +6,11 @@
 set -euo pipefail
 
 build=$1
-work=$(mktemp -d)
-# Every install rewrites the build's list of installed files; keep the user's.
-manifest="$build/install_manifest.txt"
-[ -e "$manifest" ] && cp -p "$manifest" "$work/manifest.saved"
-restore() {
-    if [ -e "$work/manifest.saved" ]; then cp -p "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
-    rm -rf "$work"
-}
-trap restore EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
+require desktop-file-validate
 
-command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (make test installs desktop-file-utils)"
+begin_work
+keep_install_manifest "$build"
 
 # check_tree ROOT: the installed files below ROOT (prefix, or DESTDIR + prefix).
 check_tree() {

@@ -14,7 +14,7 @@
 
 #include "tests/common/filesizelimit.h"
 #include "tests/copy/support.h"
-#include "ui/startup.h"
+#include "app/startup.h"
 #include "ui/unit2.h"
 #include "windowfixture.h"
 

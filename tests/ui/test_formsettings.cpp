@@ -12,7 +12,7 @@
 #include "platform/filename.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/copy/support.h"
-#include "ui/startup.h"
+#include "app/startup.h"
 #include "windowfixture.h"
 
 namespace {

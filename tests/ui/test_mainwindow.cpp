@@ -1,7 +1,9 @@
 // The main window: its controls, caption bar, keyboard, tooltips, the
 // handlers' triggers, and a copy run through it.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
@@ -20,9 +22,10 @@
 #include "ui/glyphs.h"
 #include "ui/speedbutton.h"
 #include "ui/spinedit.h"
-#include "ui/startup.h"
+#include "app/startup.h"
 #include "ui/tooltips.h"
 #include "ui/unit1.h"
+#include "ui/unit2.h"
 
 namespace {
 
@@ -72,6 +75,7 @@ private slots:
     void controls();
     void fonts();
     void windowFrame();
+    void screenReadersSeeWindows();
     void progressBarAtStart();
     void buttonsNeverTakeTheFocus();
     void pictureButtons();
@@ -229,6 +233,20 @@ void TestMainWindow::windowFrame()
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(w.form.pos(), QPoint(screen.x() + (screen.width() - 351) / 2, screen.y() + (screen.height() - 237) / 2));
+}
+
+// Screen readers take both windows for windows, not for a filler or a
+// dialog; other top-level widgets keep the roles Qt gives them.
+void TestMainWindow::screenReadersSeeWindows()
+{
+    Window w;
+    TfrmAbout about(&w.form, w.platform);
+    QDialog dialog;
+    const auto role = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->role(); };
+    QCOMPARE(role(&w.form), QAccessible::Window);
+    QCOMPARE(role(&about), QAccessible::Window);
+    QCOMPARE(role(&dialog), QAccessible::Dialog);
+    QCOMPARE(role(w.control("eSrcFile")), QAccessible::EditableText);
 }
 
 void TestMainWindow::progressBarAtStart()
@@ -863,10 +881,7 @@ void TestMainWindow::copyThroughTheWindow()
     auto* pBar = w.control<QProgressBar>("pBar");
     QList<int> values;
     connect(pBar, &QProgressBar::valueChanged, pBar, [&](int v) { values << v; });
-    w.fill(files.source, destination ? files.destination : QString(), start, end);
-    w.platform.log.clear();
-
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    w.copy(files.source, destination ? files.destination : QString(), start, end);
 
     QCOMPARE(w.platform.log, log);
     QCOMPARE(values, bar);
@@ -889,10 +904,7 @@ void TestMainWindow::barShowsTheCopysLastValue()
     Window w;
     QVERIFY(w.open());
     auto* pBar = w.control<QProgressBar>("pBar");
-    w.fill(files.source, files.destination, "0", "6000");
-    w.platform.log.clear();
-
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    w.copy(files.source, files.destination, "0", "6000");
 
     QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "report Succeeded. | 5000 bytes have been written."}));
     QCOMPARE(pBar->value(), 83);
@@ -932,13 +944,11 @@ void TestMainWindow::editDuringCopy()
     QVERIFY(files.make(10 * 2048));
     Window w;
     QVERIFY(w.open());
-    w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
     auto* edited = w.control<QLineEdit>(field.toLatin1().constData());
     QMetaObject::invokeMethod(
         edited, [&] { edited->setText(text); }, Qt::QueuedConnection);
-    w.platform.log.clear();
 
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    w.copy(files.source, files.destination, "0", QString::number(files.bytes.size()));
 
     QCOMPARE(w.platform.log, QStringList({"sbtOKClick", outcome}));
     QCOMPARE(readFile(files.destination), files.bytes.left(copied));
@@ -951,8 +961,7 @@ void TestMainWindow::handlerErrorKeepsTheWindow()
     QVERIFY(files.make(100));
     Window w;
     QVERIFY(w.open());
-    w.fill(files.source, files.destination, "0", "ten");
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    w.copy(files.source, files.destination, "0", "ten");
     QCOMPARE(w.platform.log.last(), QString("error 'ten' is not a valid integer value."));
     w.control<QLineEdit>("spe2")->setText("10");
     QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
@@ -965,14 +974,12 @@ void TestMainWindow::closeDuringCopy()
     QVERIFY(files.make(3 * 2048 + 5));
     Window w;
     QVERIFY(w.open());
-    w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
     bool visibleAtReport = false;
     QByteArray savedAtReport;
     w.platform.onReport = [&](const QString&) {
         visibleAtReport = w.form.isVisible();
         savedAtReport = readFile(w.own.ini);
     };
-    w.platform.log.clear();
 
     // In the copy's first event step: a close, then a changed field and another close.
     QMetaObject::invokeMethod(w.control("sbtCancel"), "click", Qt::QueuedConnection);
@@ -983,7 +990,7 @@ void TestMainWindow::closeDuringCopy()
             QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
         },
         Qt::QueuedConnection);
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    w.copy(files.source, files.destination, "0", QString::number(files.bytes.size()));
 
     QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtCancelClick", "FormClose", "FormClose",
                                           "report Succeeded. | 6149 bytes have been written.", "quit"}));
@@ -1000,12 +1007,10 @@ void TestMainWindow::okDuringCopyIsRefused()
     QVERIFY(files.make(3 * 2048));
     Window w;
     QVERIFY(w.open());
-    w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
     // A second OK during the copy's event step, and another during its report.
     w.platform.onReport = [&](const QString&) { QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton); };
     QMetaObject::invokeMethod(w.control("sbtOK"), "click", Qt::QueuedConnection);
-    w.platform.log.clear();
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    w.copy(files.source, files.destination, "0", QString::number(files.bytes.size()));
     QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtOKClick", "beep",
                                           "report Succeeded. | 6144 bytes have been written.", "sbtOKClick", "beep"}));
     QCOMPARE(readFile(files.destination), files.bytes);

@@ -16,7 +16,7 @@
 
 #include "tests/copy/support.h"
 #include "ui/spinedit.h"
-#include "ui/startup.h"
+#include "app/startup.h"
 #include "usermoves.h"
 #include "windowfixture.h"
 
@@ -225,15 +225,13 @@ void TestSourceField::probeDuringCopyChangesTheDivisor()
     QVERIFY(w.open());
     // Two chunks are asked for; in the copy's first event step the focus
     // leaves the source field and the probe puts the whole size into the end field.
-    w.fill(files.source, files.destination, "0", "4096");
     QList<int> bar;
     auto* pBar = w.control<QProgressBar>("pBar");
     connect(pBar, &QProgressBar::valueChanged, pBar, [&](int v) { bar << v; });
     QMetaObject::invokeMethod(
         &w.form, [&] { w.control("eDestFile")->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
-    w.platform.log.clear();
 
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    w.copy(files.source, files.destination, "0", "4096");
 
     QCOMPARE(w.platform.log,
              QStringList({"sbtOKClick", "eSrcFileExit", "report Succeeded. | 4096 bytes have been written."}));

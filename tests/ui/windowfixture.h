@@ -7,10 +7,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstddef>
+#include <utility>
+
 #include "recordingplatform.h"
 #include "settings/rememberednames.h"
 #include "tests/common/testfiles.h"
 #include "ui/unit1.h"
+#include "ui/unit2.h"
 
 // A program file's place in a temporary folder, and its settings file.
 struct TemporaryProgram {
@@ -18,6 +22,37 @@ struct TemporaryProgram {
     QString program = dir.filePath(QStringLiteral("bytesnip"));
     QString ini = dir.filePath(QStringLiteral("bytesnip.ini"));
 };
+
+// The windows' handlers as the log names them.
+template <class Handler, std::size_t N>
+QString nameIn(const std::pair<Handler, const char*> (&names)[N], Handler handler)
+{
+    for (const auto& [known, name] : names)
+        if (known == handler) return QString::fromLatin1(name);
+    return QStringLiteral("unknown handler");
+}
+inline QString handlerName(TForm1::Handler handler)
+{
+    static const std::pair<TForm1::Handler, const char*> names[] = {
+        {&TForm1::FormCreate, "FormCreate"},
+        {&TForm1::FormClose, "FormClose"},
+        {&TForm1::eSrcFileExit, "eSrcFileExit"},
+        {&TForm1::sbtFileSelectClick, "sbtFileSelectClick"},
+        {&TForm1::sbtOKClick, "sbtOKClick"},
+        {&TForm1::sbtCancelClick, "sbtCancelClick"},
+        {&TForm1::sbtAboutClick, "sbtAboutClick"},
+    };
+    return nameIn(names, handler);
+}
+inline QString handlerName(TfrmAbout::Handler handler)
+{
+    static const std::pair<TfrmAbout::Handler, const char*> names[] = {
+        {&TfrmAbout::lblURLClick, "lblURLClick"},
+        {&TfrmAbout::lblMailClick, "lblMailClick"},
+        {&TfrmAbout::sbtOKClick, "About sbtOKClick"},
+    };
+    return nameIn(names, handler);
+}
 
 // A shown, active main window whose reports, beeps and quit are recorded,
 // together with the handlers it runs. Its settings file is that of the given
@@ -31,7 +66,7 @@ struct Window {
     explicit Window(const QString& program = {})
         : form(platform, QFile::encodeName(program.isEmpty() ? own.program : program))
     {
-        QObject::connect(&form, &TForm1::handlerStarted, &form, [this](const QString& name) { platform.log << name; });
+        form.watchHandlers([this](TForm1::Handler handler) { platform.log << handlerName(handler); });
     }
     bool open()
     {
@@ -52,6 +87,14 @@ struct Window {
         control<QLineEdit>("eDestFile")->setText(destination);
         control<QLineEdit>("spe1")->setText(start);
         control<QLineEdit>("spe2")->setText(end);
+    }
+    // Fills the four fields and clicks OK; the log then holds what the click
+    // ran and what the copy reported, and nothing from before.
+    void copy(const QString& source, const QString& destination, const QString& start, const QString& end)
+    {
+        fill(source, destination, start, end);
+        platform.log.clear();
+        QTest::mouseClick(control("sbtOK"), Qt::LeftButton);
     }
 };
 
