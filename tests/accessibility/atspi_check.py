@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the program's windows the way a screen reader does, through AT-SPI.
 
-Runs inside a private D-Bus session (dbus-run-session) on an X server of the
+Runs inside a D-Bus session bus of its own (own_session_bus) on an X server of the
 caller's (DISPLAY). Starts the program with its accessibility bridge on, reads
 the main window's tree, opens the About window through the About button's own
 action, reads that tree, closes it with OK, and closes the program through the

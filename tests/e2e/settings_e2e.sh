@@ -10,7 +10,6 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
-in_own_session_bus "$@"
 require Xvfb xdotool
 
 begin_work
@@ -26,7 +25,7 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 # Starts the copy (with arguments ARGS...) from an unrelated current folder and
 # waits for its window; sets pid and main, and gives the window the focus.
 start_program() {
-    (cd "$work/cwd" && exec "$folder/bytesnip" "$@") >>"$work/out.log" 2>&1 &
+    (cd "$work/cwd" && own_session_bus "$folder/bytesnip" "$@") >>"$work/out.log" 2>&1 &
     pid=$!
     main=$(wait_for_window '^Byte Snip$' "$pid")
     xdotool windowfocus --sync "$main"

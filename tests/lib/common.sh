@@ -94,18 +94,6 @@ on_bus_of() {
         XDG_RUNTIME_DIR=$(tr '\0' '\n' <"$environment" | sed -n 's/^XDG_RUNTIME_DIR=//p') "$@"
 }
 
-# in_own_session_bus "$@": the older form, for the tests that still re-run
-# themselves whole inside a bus of their own; own_session_bus replaces it.
-in_own_session_bus() {
-    [ -n "${BYTESNIP_TEST_BUS:-}" ] && [ "${XDG_RUNTIME_DIR:-}" = "$BYTESNIP_TEST_BUS" ] && return 0
-    require dbus-run-session
-    local runtime status=0
-    runtime=$(mktemp -d)
-    BYTESNIP_TEST_BUS=$runtime XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$BASH" "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit "$status"
-}
-
 # require_atspi: what reads the windows as a screen reader does: the
 # accessibility bus, and pyatspi in Debian's own Python (python3-pyatspi).
 require_atspi() {

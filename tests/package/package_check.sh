@@ -15,7 +15,7 @@ set -euo pipefail
 build=$(readlink -f "$1")
 
 missing=
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate Xvfb xdotool setpriv dbus-run-session flock; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate Xvfb xdotool setpriv dbus-daemon flock; do
     command -v "$tool" >/dev/null || missing="$missing $tool"
 done
 if [ -n "$missing" ]; then
@@ -23,16 +23,12 @@ if [ -n "$missing" ]; then
     exit 77
 fi
 source "$(dirname "$(readlink -f "$0")")/../lib/common.sh"
-in_own_session_bus "$@"
 
 begin_work
-# Every install rewrites the build's list of installed files; keep the user's.
-manifest="$build/install_manifest.txt"
-[ -e "$manifest" ] && cp -p "$manifest" "$work/manifest.saved"
+keep_install_manifest "$build"
 installed=
 cleanup() {
     [ -n "$installed" ] && dpkg_waiting -r bytesnip >/dev/null 2>&1 || true
-    if [ -e "$work/manifest.saved" ]; then cp -p "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
     end_work
 }
 trap cleanup EXIT
@@ -125,11 +121,12 @@ start_xvfb "$work"
 # run_as HOME TEXT [COMMAND PREFIX...]: starts the installed program with
 # HOME as its home (and no XDG_CONFIG_HOME, so ~/.config), types TEXT into the
 # focused source field, closes the window with Alt+F4 (which saves the names)
-# and waits for the program to end.
+# and waits for the program to end. The bus is root's own for this run, so a
+# program started as another user is refused by it and runs with none.
 run_as() {
     local home=$1 text=$2 main
     shift 2
-    "$@" env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime" "$program" "${args[@]}" \
+    own_session_bus "$@" env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime" "$program" "${args[@]}" \
         >>"$work/out.log" 2>&1 &
     pid=$!
     main=$(wait_for_window '^Byte Snip$' "$pid")
