@@ -74,16 +74,22 @@ void ByteCopy::run()
         ~RunningMark() { flag = false; }
     } mark(running_);
 
+    // Refused once both files are closed again, as a finished copy reports.
+    if (!copyRange()) host_.report("The end position lies before the start position.", "Problem.", Kind::Plain);
+}
+
+bool ByteCopy::copyRange()
+{
     if (host_.fieldText(Field::DestFile).empty()) {
         host_.report("No destination filename entered.", "Problem.", Kind::Plain);
-        return;
+        return true;
     }
 
     OpenFiles files;
     files.src.bind(host_.fieldText(Field::SrcFile));
     if (files.src.openExisting() != 0) {
         host_.report("Could not open source file.", "Problem.", Kind::Plain);
-        return;
+        return true;
     }
 
     std::string destName = host_.fieldText(Field::DestFile);
@@ -91,12 +97,12 @@ void ByteCopy::run()
     RawFile::Identity destId;
     if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
         host_.report("Source and destination are the same file.", "Problem.", Kind::Plain);
-        return;
+        return true;
     }
     files.dst.bind(std::move(destName));
     if (files.dst.create() != 0) {
         host_.report("Could not open destination file.", "Problem.", Kind::Plain);
-        return;
+        return true;
     }
 
     host_.showBar();
@@ -104,10 +110,7 @@ void ByteCopy::run()
     std::int64_t copied = 0;
     const std::int64_t end0 = host_.fieldNumber(Field::End);
     const std::int64_t start0 = host_.fieldNumber(Field::Start);
-    if (end0 < start0) {
-        host_.report("The end position lies before the start position.", "Problem.", Kind::Plain);
-        return;
-    }
+    if (end0 < start0) return false;
     // A span too large to hold needs a negative start, which the positioning refuses.
     std::int64_t remaining = wrapSub(end0, start0);
 
@@ -175,4 +178,5 @@ void ByteCopy::run()
 
     host_.report(IntToStr(copied) + " bytes have been written.",
                  readFailed || shortWrite || stopped ? "Partial success." : "Succeeded.", Kind::Plain);
+    return true;
 }
