@@ -673,8 +673,9 @@ int main(int argc, char* argv[])
         "window copy off the processor (wall minus processor time, median): %.3f s  (max %.3f s); of it asleep, "
         "not waiting for a processor but for something else: %.3f s  (max %.3f s)\n",
         offProcessor.median(), offProcessor.max(), sleeping.median(), sleeping.max());
-    std::printf("throughput (median): window %.1f MiB/s, dd-2048 %.1f MiB/s, dd-1M %.1f MiB/s\n", mib / seriesOf(rounds, windowWall).median(),
-                mib / seriesOf(rounds, dd2048Wall).median(), mib / seriesOf(rounds, dd1MWall).median());
+    std::printf("throughput (median): window %.1f MiB/s, dd-2048 %.1f MiB/s, dd-1M %.1f MiB/s\n",
+                mib / seriesOf(rounds, windowWall).median(), mib / seriesOf(rounds, dd2048Wall).median(),
+                mib / seriesOf(rounds, dd1MWall).median());
     std::printf(
         "peak resident memory during the copy: %.2f MiB above the idle window (idle %.1f MiB; "
         "target <= 2 MiB: %s)\n",

@@ -164,7 +164,8 @@ std::int64_t RawFile::readBlock(void* buf, std::int64_t count, TransferWait* wai
     // rest goes the long way with this first outcome.
     if (faultHook == nullptr) [[likely]] {
         const ssize_t got = ::read(fd_, buf, static_cast<size_t>(count));
-        if (got > 0) [[likely]] return got;
+        if (got > 0) [[likely]]
+            return got;
         return readAgain(buf, count, wait, got);
     }
     return readAgain(buf, count, wait, kNotTried);
@@ -200,7 +201,8 @@ std::int64_t RawFile::writeBlock(const void* buf, std::int64_t count, TransferWa
     // Nearly every write of a copy: a regular file, no test hook, no error.
     if (regular_ && faultHook == nullptr) [[likely]] {
         const ssize_t put = ::write(fd_, buf, static_cast<size_t>(count));
-        if (put >= 0) [[likely]] return put;
+        if (put >= 0) [[likely]]
+            return put;
         return writeAgain(buf, count, wait, put);
     }
     return writeAgain(buf, count, wait, kNotTried);
