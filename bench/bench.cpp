@@ -475,10 +475,94 @@ void checkDestination(const Job& job, const char* who)
     ::unlink(job.destination.c_str());
 }
 
-void printRow(const char* label, const Series& s, const char* unit, double scale = 1)
+// One round: a copy through the window and its two peers.
+struct Round {
+    CopyFigures window;
+    Timing dd2048, dd1M;
+};
+
+// The start-up of the program and its two yardsticks, in milliseconds.
+struct StartRound {
+    double window = 0, minimal = 0, empty = 0;
+};
+
+// A figure of a round, shown with its median, minimum and maximum.
+template <class R>
+struct Figure {
+    const char* label;
+    const char* unit;
+    double (*of)(const R&);
+};
+
+double windowWall(const Round& r) { return r.window.time.wall; }
+double dd2048Wall(const Round& r) { return r.dd2048.wall; }
+double dd1MWall(const Round& r) { return r.dd1M.wall; }
+double wallRatio2048(const Round& r) { return r.window.time.wall / r.dd2048.wall; }
+double wallRatio1M(const Round& r) { return r.window.time.wall / r.dd1M.wall; }
+double windowCpu(const Round& r) { return r.window.time.cpu; }
+double dd2048Cpu(const Round& r) { return r.dd2048.cpu; }
+double cpuRatio2048(const Round& r) { return r.window.time.cpu / r.dd2048.cpu; }
+double offCpu(const Round& r) { return r.window.time.wall - r.window.time.cpu; }
+double asleep(const Round& r) { return r.window.time.asleep; }
+double steps(const Round& r) { return double(r.window.steps); }
+double inStepsMs(const Round& r) { return r.window.inStepsMs; }
+double longestGapMs(const Round& r) { return r.window.longestGapMs; }
+double p99GapMs(const Round& r) { return r.window.p99GapMs; }
+double firstStepMs(const Round& r) { return r.window.firstStepMs; }
+
+double startWindow(const StartRound& r) { return r.window; }
+double startMinimal(const StartRound& r) { return r.minimal; }
+double startEmpty(const StartRound& r) { return r.empty; }
+double startRatio(const StartRound& r) { return r.window / r.minimal; }
+double startRatioEmpty(const StartRound& r) { return r.window / r.empty; }
+
+constexpr Figure<StartRound> kStartFigures[] = {
+    {"bytesnip", "ms", startWindow},
+    {"minimal Qt program (a label)", "ms", startMinimal},
+    {"empty Qt window (no fonts)", "ms", startEmpty},
+};
+
+// The figures below the rounds, in this order.
+constexpr Figure<Round> kRoundFigures[] = {
+    {"window", "s", windowWall},
+    {"dd bs=2048", "s", dd2048Wall},
+    {"dd bs=1M", "s", dd1MWall},
+    {"ratio window/dd-2048", "", wallRatio2048},
+    {"ratio window/dd-1M", "", wallRatio1M},
+    {"processor time, window", "s", windowCpu},
+    {"processor time, dd bs=2048", "s", dd2048Cpu},
+    {"processor ratio window/dd-2048", "", cpuRatio2048},
+    {"off the processor, window", "s", offCpu},
+    {"asleep, window", "s", asleep},
+    {"event steps per copy", "", steps},
+    {"time in event steps per copy", "ms", inStepsMs},
+    {"longest gap between steps", "ms", longestGapMs},
+    {"99th percentile of the gaps", "ms", p99GapMs},
+};
+
+template <class R>
+Series seriesOf(const std::vector<R>& rounds, double (*of)(const R&))
 {
-    std::printf("  %-28s median %9.3f %-5s min %9.3f  max %9.3f  (%zu runs)\n", label, s.median() * scale, unit,
-                s.min() * scale, s.max() * scale, s.values.size());
+    Series s;
+    for (const R& r : rounds) s.add(of(r));
+    return s;
+}
+
+template <class R, size_t N>
+void printFigures(const Figure<R> (&figures)[N], const std::vector<R>& rounds)
+{
+    for (const Figure<R>& f : figures) {
+        const Series s = seriesOf(rounds, f.of);
+        std::printf("  %-28s median %9.3f %-5s min %9.3f  max %9.3f  (%zu runs)\n", f.label, s.median(), f.unit,
+                    s.min(), s.max(), s.values.size());
+    }
+}
+
+void printRound(const char* name, const Round& r)
+{
+    std::printf("  %-8s %8.3f %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f %8.3f | %6lld %6.2f ms %5.2f ms\n", name,
+                windowWall(r), dd2048Wall(r), dd1MWall(r), wallRatio2048(r), windowCpu(r), dd2048Cpu(r),
+                cpuRatio2048(r), asleep(r), static_cast<long long>(r.window.steps), longestGapMs(r), p99GapMs(r));
 }
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -525,21 +609,15 @@ int main(int argc, char* argv[])
     std::printf("\nStart-up to the first shown window (offscreen), %d rounds after a warm-up:\n",
                 options.startupRounds);
     const StartUpEnvironment startEnv;
-    Series startWindow, startMinimal, startEmpty, startRatio, startRatioEmpty;
+    std::vector<StartRound> starts;
     for (int round = 0; round <= options.startupRounds; ++round) {
-        const double w = timeStartUp({BENCH_PROGRAM}, startEnv.get());
-        const double m = timeStartUp({BENCH_MINIMAL}, startEnv.get());
-        const double e = timeStartUp({BENCH_MINIMAL, "--empty"}, startEnv.get());
-        if (round == 0) continue;
-        startWindow.add(w);
-        startMinimal.add(m);
-        startEmpty.add(e);
-        startRatio.add(w / m);
-        startRatioEmpty.add(w / e);
+        StartRound r;
+        r.window = timeStartUp({BENCH_PROGRAM}, startEnv.get());
+        r.minimal = timeStartUp({BENCH_MINIMAL}, startEnv.get());
+        r.empty = timeStartUp({BENCH_MINIMAL, "--empty"}, startEnv.get());
+        if (round > 0) starts.push_back(r);
     }
-    printRow("bytesnip", startWindow, "ms");
-    printRow("minimal Qt program (a label)", startMinimal, "ms");
-    printRow("empty Qt window (no fonts)", startEmpty, "ms");
+    printFigures(kStartFigures, starts);
 
     std::printf("\nSource: %lld MiB in %s; range %lld to %lld (%lld bytes)\n", static_cast<long long>(options.sizeMiB),
                 qPrintable(dir.path()), static_cast<long long>(kStart), static_cast<long long>(job.size),
@@ -552,62 +630,32 @@ int main(int argc, char* argv[])
         options.rounds);
     std::printf("  %-8s %8s %8s %8s %8s | %8s %8s %8s %8s | %6s %9s %8s\n", "round", "window", "dd-2048", "dd-1M",
                 "w/dd2048", "window", "dd-2048", "w/dd2048", "asleep", "steps", "longest", "p99");
-    Series window, dd2048, dd1M, ratio2048, ratio1M, cpuWindow, cpuDd2048, cpuRatio2048, offCpu, asleep, steps, inSteps,
-        longestGap, p99Gap, firstStep;
+    std::vector<Round> rounds;
     std::int64_t peakOverIdleKiB = 0, idleKiB = 0;
     int barChanges = 0;
     for (int round = 0; round <= options.rounds; ++round) {
+        Round r;
         TForm1 form(platform, programFile);
-        const CopyFigures f = copyThroughWindow(job, form, platform);
+        r.window = copyThroughWindow(job, form, platform);
         checkDestination(job, "window");
-        barChanges = std::max(barChanges, f.barChanges);
-        if (f.peakKiB - f.idleKiB > peakOverIdleKiB || round == 0) {
-            peakOverIdleKiB = std::max<std::int64_t>(0, f.peakKiB - f.idleKiB);
-            idleKiB = f.idleKiB;
+        barChanges = std::max(barChanges, r.window.barChanges);
+        if (r.window.peakKiB - r.window.idleKiB > peakOverIdleKiB || round == 0) {
+            peakOverIdleKiB = std::max<std::int64_t>(0, r.window.peakKiB - r.window.idleKiB);
+            idleKiB = r.window.idleKiB;
         }
-
-        const Timing d2048 = timeDd("2048", job.source, job.destination, job.length());
+        r.dd2048 = timeDd("2048", job.source, job.destination, job.length());
         checkDestination(job, "dd bs=2048");
-        const Timing d1M = timeDd("1M", job.source, job.destination, job.length());
+        r.dd1M = timeDd("1M", job.source, job.destination, job.length());
         checkDestination(job, "dd bs=1M");
 
-        const Timing& w = f.time;
-        std::printf("  %-8s %8.3f %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f %8.3f | %6lld %6.2f ms %5.2f ms\n",
-                    round == 0 ? "warm-up" : std::to_string(round).c_str(), w.wall, d2048.wall, d1M.wall,
-                    w.wall / d2048.wall, w.cpu, d2048.cpu, w.cpu / d2048.cpu, w.asleep, static_cast<long long>(f.steps),
-                    f.longestGapMs, f.p99GapMs);
-        if (round == 0) continue;
-        window.add(w.wall);
-        dd2048.add(d2048.wall);
-        dd1M.add(d1M.wall);
-        ratio2048.add(w.wall / d2048.wall);
-        ratio1M.add(w.wall / d1M.wall);
-        cpuWindow.add(w.cpu);
-        cpuDd2048.add(d2048.cpu);
-        cpuRatio2048.add(w.cpu / d2048.cpu);
-        offCpu.add(w.wall - w.cpu);
-        asleep.add(w.asleep);
-        steps.add(double(f.steps));
-        inSteps.add(f.inStepsMs);
-        longestGap.add(f.longestGapMs);
-        p99Gap.add(f.p99GapMs);
-        firstStep.add(f.firstStepMs);
+        printRound(round == 0 ? "warm-up" : std::to_string(round).c_str(), r);
+        if (round > 0) rounds.push_back(r);
     }
-    printRow("window", window, "s");
-    printRow("dd bs=2048", dd2048, "s");
-    printRow("dd bs=1M", dd1M, "s");
-    printRow("ratio window/dd-2048", ratio2048, "");
-    printRow("ratio window/dd-1M", ratio1M, "");
-    printRow("processor time, window", cpuWindow, "s");
-    printRow("processor time, dd bs=2048", cpuDd2048, "s");
-    printRow("processor ratio window/dd-2048", cpuRatio2048, "");
-
-    printRow("off the processor, window", offCpu, "s");
-    printRow("asleep, window", asleep, "s");
-    printRow("event steps per copy", steps, "");
-    printRow("time in event steps per copy", inSteps, "ms");
-    printRow("longest gap between steps", longestGap, "ms");
-    printRow("99th percentile of the gaps", p99Gap, "ms");
+    printFigures(kRoundFigures, rounds);
+    const Series ratio2048 = seriesOf(rounds, wallRatio2048), ratio1M = seriesOf(rounds, wallRatio1M),
+                 cpuRatio = seriesOf(rounds, cpuRatio2048), offProcessor = seriesOf(rounds, offCpu),
+                 sleeping = seriesOf(rounds, asleep), stepCounts = seriesOf(rounds, steps),
+                 longestGap = seriesOf(rounds, longestGapMs), p99Gap = seriesOf(rounds, p99GapMs);
 
     const double mib = double(job.length()) / kMiB;
     const double peakMiB = double(peakOverIdleKiB) / 1024;
@@ -618,15 +666,16 @@ int main(int argc, char* argv[])
     std::printf(
         "processor time ratio window/dd-2048 (median; other load hardly moves it): %.3f  "
         "(min %.3f, max %.3f; target <= 1.05: %s)\n",
-        cpuRatio2048.median(), cpuRatio2048.min(), cpuRatio2048.max(), verdict(cpuRatio2048.median() <= 1.05));
+        cpuRatio.median(), cpuRatio.min(), cpuRatio.max(), verdict(cpuRatio.median() <= 1.05));
     std::printf("copy time ratio window/dd-1M (median): %.3f  (min %.3f, max %.3f)\n", ratio1M.median(), ratio1M.min(),
                 ratio1M.max());
     std::printf(
         "window copy off the processor (wall minus processor time, median): %.3f s  (max %.3f s); of it asleep, "
         "not waiting for a processor but for something else: %.3f s  (max %.3f s)\n",
-        offCpu.median(), offCpu.max(), asleep.median(), asleep.max());
-    std::printf("throughput (median): window %.1f MiB/s, dd-2048 %.1f MiB/s, dd-1M %.1f MiB/s\n", mib / window.median(),
-                mib / dd2048.median(), mib / dd1M.median());
+        offProcessor.median(), offProcessor.max(), sleeping.median(), sleeping.max());
+    std::printf("throughput (median): window %.1f MiB/s, dd-2048 %.1f MiB/s, dd-1M %.1f MiB/s\n",
+                mib / seriesOf(rounds, windowWall).median(), mib / seriesOf(rounds, dd2048Wall).median(),
+                mib / seriesOf(rounds, dd1MWall).median());
     std::printf(
         "peak resident memory during the copy: %.2f MiB above the idle window (idle %.1f MiB; "
         "target <= 2 MiB: %s)\n",
@@ -635,7 +684,8 @@ int main(int argc, char* argv[])
     std::printf(
         "event steps per copy (median): %.0f  (min %.0f, max %.0f), taking %.1f ms in all, the bar's repaints "
         "included; click to first step %.2f ms (median)\n",
-        steps.median(), steps.min(), steps.max(), inSteps.median(), firstStep.median());
+        stepCounts.median(), stepCounts.min(), stepCounts.max(), seriesOf(rounds, inStepsMs).median(),
+        seriesOf(rounds, firstStepMs).median());
     std::printf("longest gap between two event steps, worst round: %.2f ms (target <= 5 ms: %s)\n", longestGap.max(),
                 verdict(longestGap.max() <= 5));
     std::printf("99th percentile of the gaps between event steps, worst round: %.2f ms (target <= 2 ms: %s)\n",
@@ -643,7 +693,8 @@ int main(int argc, char* argv[])
     std::printf(
         "start-up ratio bytesnip/minimal Qt program (median): %.3f  (%.1f ms / %.1f ms; "
         "target <= 1.30: %s; against an empty window without fonts %.3f)\n",
-        startRatio.median(), startWindow.median(), startMinimal.median(), verdict(startRatio.median() <= 1.30),
-        startRatioEmpty.median());
+        seriesOf(starts, startRatio).median(), seriesOf(starts, startWindow).median(),
+        seriesOf(starts, startMinimal).median(), verdict(seriesOf(starts, startRatio).median() <= 1.30),
+        seriesOf(starts, startRatioEmpty).median());
     return 0;
 }

@@ -1,12 +1,12 @@
 #include "copy/bytecopy.h"
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 
 #include "core/errors.h"
 #include "core/numtext.h"
 #include "copy/rawfile.h"
+#include "copy/steppacer.h"
 
 namespace {
 
@@ -51,15 +51,6 @@ private:
     CopyHost& host_;
 };
 
-// Chunks of a regular file come every few microseconds; a full event step
-// after each would cost more than the copy itself. Once a millisecond is far
-// quicker than anyone can tell and than a screen draws.
-constexpr std::chrono::milliseconds kStepInterval{1};
-// Passes that come quickly look at the clock only this often; the first pass
-// after a step always looks, so passes that are slow by themselves (a slow
-// disk) each get their step.
-constexpr unsigned kClockLookEvery = 8;
-
 }  // namespace
 
 std::int64_t ByteCopy::percentage(std::int64_t copied, std::int64_t span) noexcept
@@ -83,16 +74,22 @@ void ByteCopy::run()
         ~RunningMark() { flag = false; }
     } mark(running_);
 
+    // Refused once both files are closed again, as a finished copy reports.
+    if (!copyRange()) host_.report("The end position lies before the start position.", "Problem.", Kind::Plain);
+}
+
+bool ByteCopy::copyRange()
+{
     if (host_.fieldText(Field::DestFile).empty()) {
         host_.report("No destination filename entered.", "Problem.", Kind::Plain);
-        return;
+        return true;
     }
 
     OpenFiles files;
     files.src.bind(host_.fieldText(Field::SrcFile));
     if (files.src.openExisting() != 0) {
         host_.report("Could not open source file.", "Problem.", Kind::Plain);
-        return;
+        return true;
     }
 
     std::string destName = host_.fieldText(Field::DestFile);
@@ -100,12 +97,12 @@ void ByteCopy::run()
     RawFile::Identity destId;
     if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
         host_.report("Source and destination are the same file.", "Problem.", Kind::Plain);
-        return;
+        return true;
     }
     files.dst.bind(std::move(destName));
     if (files.dst.create() != 0) {
         host_.report("Could not open destination file.", "Problem.", Kind::Plain);
-        return;
+        return true;
     }
 
     host_.showBar();
@@ -113,12 +110,7 @@ void ByteCopy::run()
     std::int64_t copied = 0;
     const std::int64_t end0 = host_.fieldNumber(Field::End);
     const std::int64_t start0 = host_.fieldNumber(Field::Start);
-    if (end0 < start0) {
-        files.src.closeQuietly();
-        files.dst.closeQuietly();
-        host_.report("The end position lies before the start position.", "Problem.", Kind::Plain);
-        return;
-    }
+    if (end0 < start0) return false;
     // A span too large to hold needs a negative start, which the positioning refuses.
     std::int64_t remaining = wrapSub(end0, start0);
 
@@ -135,10 +127,15 @@ void ByteCopy::run()
     // End minus start as the fields were last read. They change only inside
     // an event step, so a pass without one needs no fresh look at them.
     std::int64_t span = remaining;
-    bool firstPass = true;
-    unsigned passesSinceStep = 0;
-    std::chrono::steady_clock::time_point stepEnded{};
+    // Read before each use: a step may have changed them.
+    const auto fieldSpan = [this] {
+        const std::int64_t end = host_.fieldNumber(Field::End);
+        const std::int64_t start = host_.fieldNumber(Field::Start);
+        return wrapSub(end, start);
+    };
+    StepPacer pacer;
     for (;;) {
+        // The pass: a chunk read, then written.
         wait.waited = false;
         std::int64_t bytesRead;
         try {
@@ -148,7 +145,6 @@ void ByteCopy::run()
             readFailed = true;
             bytesRead = 0;
         }
-
         const std::int64_t bytesWritten = files.dst.writeBlock(buffer, bytesRead, &wait);
         copied += bytesWritten;
         remaining -= bytesWritten;
@@ -156,31 +152,19 @@ void ByteCopy::run()
         // could not hold it all (a full disk, a size limit): not a success.
         shortWrite = bytesWritten != bytesRead;
 
-        // The event step: after the first pass, after a wait, after a pass
-        // that may be the last (so its bar is drawn and a change of the
-        // fields meanwhile is seen), else once its interval has passed.
-        bool stepDue = firstPass || wait.waited || readFailed || shortWrite || remaining == 0 || bytesRead == 0 ||
-                       !(span > copied);
-        if (!stepDue && passesSinceStep++ % kClockLookEvery == 0) stepDue = host_.now() - stepEnded >= kStepInterval;
-        if (!stepDue) continue;
-        firstPass = false;
-        passesSinceStep = 0;
+        // The copy ends after this pass whatever a step changes.
+        const bool passEnds = readFailed || shortWrite || remaining == 0 || bytesRead == 0;
+        if (!pacer.due(wait.waited, passEnds || !(span > copied), [this] { return host_.now(); })) continue;
 
-        {
-            const std::int64_t end = host_.fieldNumber(Field::End);
-            const std::int64_t start = host_.fieldNumber(Field::Start);
-            host_.setBar(percentage(copied, wrapSub(end, start)));
-        }
+        // The event step, with the bar drawn for the range as it now reads.
+        host_.setBar(percentage(copied, fieldSpan()));
         host_.pumpEvents();
 
         stopped = wait.gaveUp || (mayNeverEnd && host_.closeRequested());
-        if (readFailed || stopped || shortWrite || remaining == 0 || bytesRead == 0) break;
-
-        const std::int64_t end = host_.fieldNumber(Field::End);
-        const std::int64_t start = host_.fieldNumber(Field::Start);
-        span = wrapSub(end, start);
+        if (stopped || passEnds) break;
+        span = fieldSpan();
         if (!(span > copied)) break;
-        stepEnded = host_.now();
+        pacer.stepped(host_.now());
     }
 
     // Both are closed even when the first close fails; the error then goes on.
@@ -194,4 +178,5 @@ void ByteCopy::run()
 
     host_.report(IntToStr(copied) + " bytes have been written.",
                  readFailed || shortWrite || stopped ? "Partial success." : "Succeeded.", Kind::Plain);
+    return true;
 }

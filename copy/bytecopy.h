@@ -25,6 +25,9 @@ public:
     static std::int64_t percentage(std::int64_t copied, std::int64_t span) noexcept;
 
 private:
+    // All of run() but the report of an end before the start; false for that.
+    bool copyRange();
+
     CopyHost& host_;
     bool running_ = false;
 };

@@ -160,10 +160,26 @@ void RawFile::position(std::int64_t offset)
 std::int64_t RawFile::readBlock(void* buf, std::int64_t count, TransferWait* wait)
 {
     checkBlockCount(count);
+    // Nearly every read of a copy: no test hook, and something read. The
+    // rest goes the long way with this first outcome.
+    if (faultHook == nullptr) [[likely]] {
+        const ssize_t got = ::read(fd_, buf, static_cast<size_t>(count));
+        if (got > 0) [[likely]]
+            return got;
+        return readAgain(buf, count, wait, got);
+    }
+    return readAgain(buf, count, wait, kNotTried);
+}
+
+std::int64_t RawFile::readAgain(void* buf, std::int64_t count, TransferWait* wait, ssize_t got)
+{
+    bool given = got != kNotTried;
     for (;;) {
         std::int64_t asked = count;
-        if (admitted(rawfault::Op::Read, asked)) {
-            const ssize_t got = ::read(fd_, buf, static_cast<size_t>(asked));
+        const bool useGiven = given;
+        given = false;
+        if (useGiven || admitted(rawfault::Op::Read, asked)) {
+            if (!useGiven) got = ::read(fd_, buf, static_cast<size_t>(asked));
             if (got > 0 || (got == 0 && (!fifo_ || asked == 0))) return got;
             if (got == 0) {
                 // As a blocking read would, a FIFO without a writer yet waits for one.
@@ -182,14 +198,29 @@ std::int64_t RawFile::readBlock(void* buf, std::int64_t count, TransferWait* wai
 std::int64_t RawFile::writeBlock(const void* buf, std::int64_t count, TransferWait* wait)
 {
     checkBlockCount(count);
+    // Nearly every write of a copy: a regular file, no test hook, no error.
+    if (regular_ && faultHook == nullptr) [[likely]] {
+        const ssize_t put = ::write(fd_, buf, static_cast<size_t>(count));
+        if (put >= 0) [[likely]]
+            return put;
+        return writeAgain(buf, count, wait, put);
+    }
+    return writeAgain(buf, count, wait, kNotTried);
+}
+
+std::int64_t RawFile::writeAgain(const void* buf, std::int64_t count, TransferWait* wait, ssize_t put)
+{
     const char* from = static_cast<const char*>(buf);
     std::int64_t done = 0;
+    bool given = put != kNotTried;
     // A regular file: one write, whatever it takes. A pipe or device: as a
     // blocking write would, until all is taken, waiting where it is full.
     do {
         std::int64_t asked = count - done;
-        if (admitted(rawfault::Op::Write, asked)) {
-            const ssize_t put = ::write(fd_, from + done, static_cast<size_t>(asked));
+        const bool useGiven = given;
+        given = false;
+        if (useGiven || admitted(rawfault::Op::Write, asked)) {
+            if (!useGiven) put = ::write(fd_, from + done, static_cast<size_t>(asked));
             if (put >= 0) {
                 done += put;
                 if (regular_ || put == 0) return done;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/types.h>
 
 namespace rawfault {
 enum class Op;
@@ -84,6 +85,11 @@ public:
 
 private:
     int open(int flags, rawfault::Op op);
+    // The transfers' long way: test hooks, short or failed transfers, waits.
+    // `got` or `put` is the outcome of an attempt already made, or kNotTried.
+    static constexpr ssize_t kNotTried = -2;
+    std::int64_t readAgain(void* buf, std::int64_t count, TransferWait* wait, ssize_t got);
+    std::int64_t writeAgain(const void* buf, std::int64_t count, TransferWait* wait, ssize_t put);
 
     std::string name_;
     int fd_ = -1;

@@ -12,6 +12,7 @@
 #include "platform/filename.h"
 #include "platform/platform.h"
 #include "settings/rememberednames.h"
+#include "ui/barpaint.h"
 #include "ui/fieldentry.h"
 #include "ui/filedrop.h"
 #include "ui/glyphs.h"
@@ -58,10 +59,8 @@ public:
         QProgressBar* bar = form_.ui_->pBar;
         // Mostly the same value step after step: nothing to do then.
         if (position < bar->minimum() || position > bar->maximum() || position == bar->value()) return;
-        bar->setValue(static_cast<int>(position));
-        // The bar itself skips repainting steps it deems too small to see; the
-        // copy's event step draws every one.
-        bar->update();
+        // The copy's event step draws every value.
+        setBarValue(bar, static_cast<int>(position));
     }
     void pumpEvents() override { form_.platform_.processEvents(); }
     bool closeRequested() override { return form_.quitAfterCopy_; }
@@ -117,6 +116,7 @@ TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
     ui_->sbtCancel->setIcon(glyphIcon(Glyph::Cancel));
     ui_->sbtFileSelect->setIcon(glyphIcon(Glyph::Browse));
     ui_->sbtAbout->setIcon(glyphIcon(Glyph::About));
+    new BarPaint(ui_->pBar);
 
     for (QLineEdit* field :
          {ui_->eSrcFile, ui_->eDestFile, static_cast<QLineEdit*>(ui_->spe1), static_cast<QLineEdit*>(ui_->spe2)})
