@@ -47,8 +47,9 @@ BENCH_XVFB     := $(if $(filter xcb,$(BENCH_PLATFORM)),$(if $(DISPLAY),,xvfb-run
 BENCH_PACKAGES := valgrind coreutils $(if $(BENCH_XVFB),xvfb xauth)
 
 # `make install`: for the current user unless PREFIX says otherwise. The
-# settings file is kept beside the installed program, so PREFIX/bin must be
-# writable by whoever runs it.
+# names are kept beside the installed program where its user may write
+# there; under /usr or /opt, and elsewhere where they may not, in each
+# user's own ~/.config/bytesnip/bytesnip.ini.
 PREFIX ?= $(HOME)/.local
 
 # `make test` builds with warnings as errors, as CI runs it; `make run` and
