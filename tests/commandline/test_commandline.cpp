@@ -1,6 +1,5 @@
 // `bytesnip [FILE]`, --help and --version, read as the program reads them:
 // before any application object exists.
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -8,6 +7,7 @@
 
 #include "platform/filename.h"
 #include "app/commandline.h"
+#include "tests/common/testfiles.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void TestCommandLine::parse()
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     const QByteArray cwd = QFile::encodeName(QDir(dir.path()).canonicalPath()) + '/' + folder;
     QCOMPARE(::mkdir(cwd.constData(), 0700), 0);
     const InFolder in(cwd);

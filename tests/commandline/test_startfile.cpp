@@ -23,7 +23,7 @@ QStringList shown(const Window& w)
 // is theirs while it lives.
 struct StartFixture {
     TemporaryProgram program;
-    QTemporaryDir files;
+    testfiles::TempDir files;
     QByteArray dir = QFile::encodeName(QDir(files.path()).canonicalPath());
     QString before = QDir::currentPath();
 

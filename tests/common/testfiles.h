@@ -5,12 +5,14 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include <ftw.h>
 #include <grp.h>
 #include <unistd.h>
 
@@ -43,6 +45,25 @@ inline QByteArray readFile(const QByteArray& path)
     return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 inline QByteArray readFile(const QString& path) { return readFile(QFile::encodeName(path)); }
+
+// Removes folder and everything below it, by the names' bytes.
+inline void removeTree(const QByteArray& folder)
+{
+    ::nftw(folder.constData(), [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+           FTW_DEPTH | FTW_PHYS);
+}
+
+// A temporary folder that also goes when it holds files named with bytes
+// that are no UTF-8: QTemporaryDir removes by Qt's text names, which cannot
+// name such a file, and would leave the folder behind.
+class TempDir : public QTemporaryDir {
+public:
+    using QTemporaryDir::QTemporaryDir;
+    ~TempDir()
+    {
+        if (isValid() && autoRemove()) removeTree(QFile::encodeName(path()));
+    }
+};
 
 // The user "nobody": permission bits stop it as they stop any user.
 inline constexpr unsigned kNobody = 65534;

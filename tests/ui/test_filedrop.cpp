@@ -81,7 +81,7 @@ void TestFileDrop::anyName_data()
 void TestFileDrop::anyName()
 {
     QFETCH(QByteArray, name);
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     const QByteArray source = QFile::encodeName(dir.path()) + '/' + name;
     const QByteArray destination = QFile::encodeName(dir.path()) + "/out.bin";
     const QByteArray bytes = testfiles::pattern(5000);
@@ -123,7 +123,7 @@ void TestFileDrop::refused_data()
 void TestFileDrop::refused()
 {
     QFETCH(QByteArray, address);
-    QTemporaryDir dir;
+    testfiles::TempDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
     QVERIFY(writeRaw(folder + "/caf\xe9.bin", "x"));
     QVERIFY(writeRaw(folder + "/caf\xe9.bin.txt", "x"));
