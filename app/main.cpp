@@ -22,8 +22,8 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, argv);
     setUpApplication();
     Platform desktop;
-    TForm1 form(desktop, programFilePath());
-    form.showCentred();
-    if (command.file) form.startWithFile(*command.file);
+    TForm1 Form1(desktop, programFilePath());
+    Form1.showCentred();
+    if (command.file) Form1.startWithFile(*command.file);
     return app.exec();
 }
