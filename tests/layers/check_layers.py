@@ -66,20 +66,24 @@ def rule_faults(root, rule):
     return faults
 
 
+def sources(root, layers):
+    """(path from root, text) of every source file in the layers' folders."""
+    for layer in sorted(layers):
+        for dirpath, _, names in sorted(os.walk(os.path.join(root, layer))):
+            for name in sorted(names):
+                if name.endswith(SOURCE):
+                    path = os.path.join(dirpath, name)
+                    with open(path, encoding="utf-8", errors="replace") as source:
+                        yield os.path.relpath(path, root), source.read()
+
+
 def includes(root, layers):
     """(file, line number, quoted?, target) for every include in the layers' folders."""
-    for layer in layers:
-        folder = os.path.join(root, layer)
-        for dirpath, _, names in os.walk(folder):
-            for name in sorted(names):
-                if not name.endswith(SOURCE):
-                    continue
-                path = os.path.join(dirpath, name)
-                with open(path, encoding="utf-8", errors="replace") as source:
-                    for number, line in enumerate(source, 1):
-                        m = INCLUDE.match(line)
-                        if m:
-                            yield os.path.relpath(path, root), number, m.group(1) == '"', m.group(2)
+    for path, text in sources(root, layers):
+        for number, line in enumerate(text.splitlines(), 1):
+            m = INCLUDE.match(line)
+            if m:
+                yield path, number, m.group(1) == '"', m.group(2)
 
 
 def unit(path):
