@@ -76,9 +76,8 @@ def collapse(head):
     """The head with what is inside each pair of brackets dropped: f() : a(), b{}."""
     head = re.sub(r"\s+", " ", head)
     while True:
-        shorter = re.sub(r"\([^()]*\)", "()", re.sub(r"\{[^{}]*\}", "{}", head))
-        shorter = re.sub(r"\(\)", "\x00", shorter)
-        shorter = re.sub(r"\{\}", "\x01", shorter)
+        # An emptied pair stands as one mark, so that the pair around it is innermost next time round.
+        shorter = re.sub(r"\([^(){}]*\)", "\x00", re.sub(r"\{[^(){}]*\}", "\x01", head))
         if shorter == head:
             return head.replace("\x00", "()").replace("\x01", "{}")
         head = shorter
@@ -89,7 +88,10 @@ def functions(text):
     function's body."""
     clean = blank(text)
     found, head_at, at = [], 0, 0
-    line_of = lambda offset: clean.count("\n", 0, offset) + 1  # noqa: E731
+
+    def line_of(offset):
+        return clean.count("\n", 0, offset) + 1
+
     while at < len(clean):
         c = clean[at]
         if c in ";}":
@@ -145,7 +147,10 @@ def measure(root):
 
 def self_test():
     """The counting on sources whose functions are known."""
-    body = lambda n: "".join(f"    step({i});\n" for i in range(n))  # noqa: E731
+
+    def body(lines):
+        return "".join(f"    step({i});\n" for i in range(lines))
+
     cases = [
         # name, source, [(first, last, name)]
         ("plain", "int f(int a)\n{\n" + body(3) + "}\n", [(1, 6, "f")]),
