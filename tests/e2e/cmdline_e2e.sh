@@ -101,11 +101,11 @@ expect_fields() {
 # OK, then the "Succeeded." report is dismissed, and Cancel ends the program.
 copy_and_close() {
     xdotool windowfocus --sync "$main"
-    click_client 296 196   # OK
+    click_client "$main" 296 196   # OK
     local box
     box=$(wait_for_window '^Succeeded\.$' "$pid" 10)
     xdotool windowfocus --sync "$box" key Return
-    click_client 208 196   # Cancel
+    click_client "$main" 208 196   # Cancel
     wait_for_exit "$pid" Cancel
     pid=
 }
@@ -129,7 +129,7 @@ cmp "$work/files/$latin1" "$dest" || fail "OK did not copy the whole file named 
 start_with missing.bin
 report=$(wait_for_window '^Problem\.$' "$pid" 10)
 [ "$report" != "$main" ] || fail "no report of its own"
-click_client 208 196   # Cancel
+click_client "$main" 208 196   # Cancel
 wait_for_exit "$pid" "Cancel during the report"
 pid=
 grep -qxF "FromName=$work/files/missing.bin" "$ini" || fail "the close during the report did not save: $(cat "$ini")"

@@ -41,7 +41,7 @@ start_program() {
 
 # Clicks OK and waits for the "Succeeded." report; dismisses it once $1 has checked the copy.
 copy_and_check() {
-    click_client 296 196   # OK
+    click_client "$main" 296 196   # OK
     outcome_and_check Succeeded "$1"
 }
 
@@ -80,7 +80,7 @@ fill_fields() {
 
 # Cancel, and the program ends.
 cancel_and_wait() {
-    click_client 208 196   # Cancel
+    click_client "$main" 208 196   # Cancel
     wait_for_exit "$pid" Cancel
     pid=
 }
@@ -101,7 +101,7 @@ copy_and_check 'cmp <(tail -c +101 "$work/source.bin") "$dest" || fail "the dest
 # The About window: modal over the main window, centred, its fixed size, and
 # a title bar without buttons as the window manager is told (Motif hints:
 # functions move and resize only, no close, minimise or maximise). O closes it.
-click_client 19 197    # About
+click_client "$main" 19 197    # About
 about=$(window_named '^Program information$')
 geometry=$(xwininfo -id "$about")
 read -r ax ay aw ah < <(awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
@@ -139,13 +139,13 @@ sleep 600 <>"$work/stalled" >/dev/null 2>&1 &
 helpers+=($!)
 start_program
 fill_fields /dev/zero "$work/stalled" 0 9223372036854775807
-click_client 296 196   # OK
+click_client "$main" 296 196   # OK
 sleep 0.5
-click_client 19 197    # About, while the copy waits
+click_client "$main" 19 197    # About, while the copy waits
 window_named '^Program information$' 10 >/dev/null
 xdotool key o
 window_gone '^Program information$'
-click_client 208 196   # Cancel
+click_client "$main" 208 196   # Cancel
 box=$(window_named '^Partial success\.$' 10)
 xdotool windowfocus --sync "$box" key Return
 wait_for_exit "$pid" "Cancel during a stalled copy"
@@ -158,7 +158,7 @@ head -c 1000 "$work/leaving" >/dev/null 2>&1 &
 helpers+=($!)
 start_program
 fill_fields /dev/zero "$work/leaving" 0 100000000
-click_client 296 196   # OK
+click_client "$main" 296 196   # OK
 report=$(error_report "the pipe's reader left")
 xdotool windowfocus --sync "$report" key Return
 cancel_and_wait
@@ -169,7 +169,7 @@ grep -qxF "ToName=$work/leaving" "$ini" || fail "the names were not saved after 
 mkfifo "$work/later"
 start_program
 fill_fields "$work/later" "$work/from-fifo" 0 5
-click_client 296 196   # OK
+click_client "$main" 296 196   # OK
 sleep 1
 [ -z "$(xdotool search --onlyvisible --name '\.$' 2>/dev/null || true)" ] \
     || fail "the copy from a FIFO ended before its writer came"
@@ -190,9 +190,9 @@ ulimit -S -f 4
 start_program
 ulimit -S -f "$soft"
 fill_fields "$work/ten-k.bin" "$work/limited.bin" 0 10000
-click_client 296 196   # OK
+click_client "$main" 296 196   # OK
 outcome_and_check 'Partial success' '[ "$(stat -c %s "$work/limited.bin")" = 4096 ] && cmp -s -n 4096 "$work/ten-k.bin" "$work/limited.bin" || fail "the destination does not hold the first 4096 bytes"'
-click_client 208 196   # Cancel
+click_client "$main" 208 196   # Cancel
 report=$(error_report "the save met the file-size limit")
 cmp -s "$ini" "$work/large.ini" || fail "the settings file changed though the save failed"
 ls -A "$work" | grep -q 'saving' && fail "the failed save left a file behind: $(ls -A "$work")"

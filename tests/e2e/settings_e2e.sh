@@ -33,9 +33,7 @@ start_program() {
 
 # Clicks Cancel in window $1 (FormClose saves the names).
 click_cancel() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove --sync $((X + 3 + 208)) $((Y + 22 + 196)) click 1
+    click_client "$1" 208 196
 }
 
 # Starts the copy (with arguments $2...), runs $1 in its window, and closes it with Cancel.

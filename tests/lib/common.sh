@@ -159,13 +159,13 @@ wait_for_window() {
     done
 }
 
-# click_client X Y: clicks at a point given in the client coordinates of the
-# main window $main (inside its frame and caption bar).
+# click_client WINDOW X Y: clicks at a point given in the client coordinates
+# of WINDOW (inside its frame and caption bar).
 click_client() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$main")"
+    eval "$(xdotool getwindowgeometry --shell "$1")"
     # No --sync: it waits for a move, and the pointer may be there already.
-    xdotool mousemove $((X + 3 + $1)) $((Y + 22 + $2)) click 1
+    xdotool mousemove $((X + 3 + $2)) $((Y + 22 + $3)) click 1
 }
 
 # wait_for_exit PID WHAT: waits up to 10 seconds for the program to end after

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "recordingplatform.h"
+#include "tests/ui/recordingplatform.h"
 
 namespace {
 
