@@ -315,12 +315,17 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
 {
     QByteArray target;
     if (path.isEmpty() || !resolveLinks(path, target)) return false;
-    const int folder = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray folderPath = folderOf(target);
+    // The lock needs the folder open for reading; a folder that may be written
+    // but not listed is opened as a place only, which the *at calls below need.
+    int folder = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool readable = folder >= 0;
+    if (!readable) folder = ::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return false;
     const auto release = qScopeGuard([folder] { ::close(folder); });  // and with it the lock
     // One save at a time: another copy of the program closing at the same
     // moment waits here, then edits what this one leaves.
-    const bool locked = lockFolder(folder);
+    const bool locked = readable && lockFolder(folder);
     const QByteArray name = nameOf(target);
 
     // Only a regular file is replaced, and only one this user may write: a
@@ -348,7 +353,7 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
         ::unlinkat(folder, temp.constData(), 0);
         return false;
     }
-    (void)::fsync(folder);
+    (void)::fsync(folder);  // not possible on a folder opened as a place only
     return true;
 }
 

@@ -51,10 +51,11 @@ bool load(const QByteArray& path, QByteArray& content);
 // from its read to its rename, so a second copy of the program saving at the
 // same moment waits, then edits what the first wrote. The new file is
 // name + kTempSuffix, created exclusively and never through a link; one left
-// by a killed save is removed. Where the folder cannot be locked (a file
-// system that refuses it, or the lock held past lockWait), the save goes on
-// without it under a new file name of its own, so saves still never mix and
-// the old file stays whole until the rename; the last rename wins.
+// by a killed save is removed. Where the folder cannot be locked (one that
+// this user may write but not list, a file system that refuses locks, or the
+// lock held past lockWait), the save goes on without it under a new file
+// name of its own, so saves still never mix and the old file stays whole
+// until the rename; the last rename wins.
 bool replace(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit);
 inline constexpr char kTempSuffix[] = ".saving";
 

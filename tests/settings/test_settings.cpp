@@ -844,7 +844,8 @@ enum class Place { Beside, PerUser };
 void TestSettings::perUserStore_data()
 {
     QTest::addColumn<QByteArray>("linkTo");  // null: the program file is the folder's own, else a link to this
-    QTest::addColumn<int>("folderMode");     // the program's folder, owned by root in CI
+    QTest::addColumn<int>("folderMode");     // the program's folder
+    QTest::addColumn<bool>("usersFolder");   // the folder and the file beside are the user's, else root's
     QTest::addColumn<QByteArray>("beside");  // null: no file
     QTest::addColumn<int>("besideMode");
     QTest::addColumn<QByteArray>("perUser");  // null: no file
@@ -858,26 +859,33 @@ void TestSettings::perUserStore_data()
 
     // clang-format off
     // A portable copy: everything beside the program, nothing under the config folder.
-    QTest::newRow("portable, first run") << QByteArray() << 0777 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::Beside;
-    QTest::newRow("portable") << QByteArray() << 0777 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    QTest::newRow("portable, first run") << QByteArray() << 0777 << false << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("portable") << QByteArray() << 0777 << false << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
     // The per-user file of an installed copy is not this copy's: it would
     // never read back what it saved.
-    QTest::newRow("portable beside an installed copy's file") << QByteArray() << 0777 << besideFile << 0666 << perUserFile << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
-    QTest::newRow("portable, no file, folder writable") << QByteArray() << 0777 << QByteArray() << 0 << perUserFile << true << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("portable beside an installed copy's file") << QByteArray() << 0777 << false << besideFile << 0666 << perUserFile << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    QTest::newRow("portable, no file, folder writable") << QByteArray() << 0777 << false << QByteArray() << 0 << perUserFile << true << Place::Beside << RememberedNames{} << Place::Beside;
     // Installed where the user may not write.
-    QTest::newRow("installed, first run") << QByteArray() << 0555 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
-    QTest::newRow("installed with shipped names") << QByteArray() << 0555 << besideFile << 0444 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
-    QTest::newRow("installed, saved before") << QByteArray() << 0555 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
-    QTest::newRow("installed, no XDG_CONFIG_HOME") << QByteArray() << 0555 << QByteArray() << 0 << perUserFile << false << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("installed, first run") << QByteArray() << 0555 << false << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
+    QTest::newRow("installed with shipped names") << QByteArray() << 0555 << false << besideFile << 0444 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
+    QTest::newRow("installed, saved before") << QByteArray() << 0555 << false << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("installed, no XDG_CONFIG_HOME") << QByteArray() << 0555 << false << QByteArray() << 0 << perUserFile << false << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
     // The file is replaced by a rename, so its folder must take a new file too.
-    QTest::newRow("writable file in a read-only folder") << QByteArray() << 0555 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
-    QTest::newRow("read-only file in a writable folder") << QByteArray() << 0777 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("writable file in a read-only folder") << QByteArray() << 0555 << false << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
+    QTest::newRow("read-only file in a writable folder") << QByteArray() << 0777 << false << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
     // Installed for everyone (its real path under /usr): every user's names,
     // root's included, only per user, even where the user may write beside it.
     const QByteArray system("/usr/bin/env");
-    QTest::newRow("under /usr, folder writable") << system << 0777 << besideFile << 0666 << QByteArray() << true << Place::PerUser << RememberedNames{} << Place::PerUser;
-    QTest::newRow("under /usr, saved before") << system << 0777 << besideFile << 0666 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
-    QTest::newRow("under /usr, folder read-only") << system << 0555 << besideFile << 0444 << QByteArray() << false << Place::PerUser << RememberedNames{} << Place::PerUser;
+    QTest::newRow("under /usr, folder writable") << system << 0777 << false << besideFile << 0666 << QByteArray() << true << Place::PerUser << RememberedNames{} << Place::PerUser;
+    QTest::newRow("under /usr, saved before") << system << 0777 << false << besideFile << 0666 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("under /usr, folder read-only") << system << 0555 << false << besideFile << 0444 << QByteArray() << false << Place::PerUser << RememberedNames{} << Place::PerUser;
+    // A folder that may be written but not listed (a drop box): the lock
+    // needs it open for reading, the save does not.
+    QTest::newRow("writable, not listable") << QByteArray() << 0333 << false << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    QTest::newRow("writable, not listable, first run") << QByteArray() << 0333 << false << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("own folder, not listable") << QByteArray() << 0300 << true << besideFile << 0644 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    // Another's folder of that mode cannot even be searched: the file beside is out of reach.
+    QTest::newRow("another's folder, not listable") << QByteArray() << 0300 << false << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
     // clang-format on
 }
 
@@ -885,6 +893,7 @@ void TestSettings::perUserStore()
 {
     QFETCH(QByteArray, linkTo);
     QFETCH(int, folderMode);
+    QFETCH(bool, usersFolder);
     QFETCH(QByteArray, beside);
     QFETCH(int, besideMode);
     QFETCH(QByteArray, perUser);
@@ -892,6 +901,8 @@ void TestSettings::perUserStore()
     QFETCH(Place, readFrom);
     QFETCH(RememberedNames, names);
     QFETCH(Place, writeTo);
+    if (!usersFolder && ((folderMode >> 6) & 7) != (folderMode & 7) && ::geteuid() != 0)
+        QSKIP("needs root to give the program's folder to another user");
 
     Sandbox box;
     // The user's own folders: home, and the config folder within it.
@@ -917,8 +928,13 @@ void TestSettings::perUserStore()
     }
     const QByteArray program = QFile::encodeName(box.prog + "/bytesnip");
     if (!linkTo.isNull()) QCOMPARE(::symlink(linkTo.constData(), program.constData()), 0);
-    QCOMPARE(::chmod(QFile::encodeName(box.prog).constData(), mode_t(folderMode)), 0);
+    const QByteArray prog = QFile::encodeName(box.prog);
+    if (usersFolder && ::geteuid() == 0) {
+        QCOMPARE(::chown(prog.constData(), testfiles::kNobody, testfiles::kNobody), 0);
+        if (!beside.isNull()) QCOMPARE(::chown(box.iniBytes().constData(), testfiles::kNobody, testfiles::kNobody), 0);
+    }
     const QStringList besideListing = listing(box.prog);
+    QCOMPARE(::chmod(prog.constData(), mode_t(folderMode)), 0);
 
     const RememberedNames saved{"/saved", "/saved.out"};
     const ChildResult child = runInChild(
@@ -951,7 +967,13 @@ void TestSettings::perUserStore()
     QCOMPARE(out[3], pathOf(writeTo));
     QCOMPARE((RememberedNames{out[5], out[6]}), saved);
 
+    QCOMPARE(::chmod(prog.constData(), 0755), 0);  // so that a test run by a user can list it
     if (writeTo == Place::Beside) {
+        // Only the settings file beside the program: no new file left there.
+        QStringList besideNow = besideListing;
+        if (beside.isNull()) besideNow << "bytesnip.ini";
+        besideNow.sort();
+        QCOMPARE(listing(box.prog), besideNow);
         // Nothing under the config folder that was not there.
         QCOMPARE(QFileInfo::exists(perUserPath), !perUser.isNull());
         if (!perUser.isNull()) QCOMPARE(testfiles::readFile(perUserPath), perUser);
