@@ -269,18 +269,48 @@ bool lockFolder(int folder)
 // (or a link planted there): it is removed, a link itself and not what it
 // points at. Without the lock, or where the leftover cannot be removed
 // (another user's, in a shared folder), it may be another save's: this save
-// takes a name of its own then.
+// takes a name of its own then. It is made for its owner alone (see takeFinalMode).
 int createTemp(int folder, const QByteArray& name, bool locked, QByteArray& temp)
 {
     constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    constexpr mode_t ownerOnly = 0600;
     temp = name + kTempSuffix;
     if (locked) {
         ::unlinkat(folder, temp.constData(), 0);
-        const int fd = ::openat(folder, temp.constData(), flags, 0666);
+        const int fd = ::openat(folder, temp.constData(), flags, ownerOnly);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     temp += '-' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-    return ::openat(folder, temp.constData(), flags, 0666);
+    return ::openat(folder, temp.constData(), flags, ownerOnly);
+}
+
+// The process's file mode mask, as the kernel shows it: reading it there
+// changes nothing under the program's other threads.
+mode_t fileModeMask()
+{
+    QByteArray status;
+    const qsizetype at = readRegular(AT_FDCWD, "/proc/self/status", 0, status) ? status.indexOf("\nUmask:") : -1;
+    if (at >= 0) {
+        const qsizetype end = status.indexOf('\n', at + 1);
+        bool ok = false;
+        const uint mask = status.mid(at + 7, end < 0 ? -1 : end - at - 7).trimmed().toUInt(&ok, 8);
+        if (ok) return mode_t(mask & 0777);
+    }
+    // No /proc: a stricter mask for a moment, so that a file another thread
+    // makes meanwhile comes out more private, never less.
+    const mode_t mask = ::umask(0077);
+    ::umask(mask);
+    return mask;
+}
+
+// Made for its owner alone, the new file takes the old file's owner (which
+// only root may give) and mode, or a new file's mode, before it holds a byte:
+// nobody else can open it while it holds names they may not read.
+bool takeFinalMode(int fd, const struct stat* old)
+{
+    if (!old) return ::fchmod(fd, 0666 & ~fileModeMask()) == 0;
+    if (::geteuid() == 0) (void)::fchown(fd, old->st_uid, old->st_gid);
+    return ::fchmod(fd, old->st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -341,12 +371,7 @@ bool replace(const QByteArray& path, const std::function<QByteArray(const QByteA
     QByteArray temp;
     const int fd = createTemp(folder, name, locked, temp);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, content);
-    if (ok && existed) {
-        // The new file takes the old one's permissions (and, for root, its owner).
-        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
-        if (ok && ::geteuid() == 0) (void)::fchown(fd, st.st_uid, st.st_gid);
-    }
+    bool ok = takeFinalMode(fd, existed ? &st : nullptr) && writeAll(fd, content);
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::renameat(folder, temp.constData(), folder, name.constData()) != 0) {

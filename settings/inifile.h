@@ -50,12 +50,14 @@ bool load(const QByteArray& path, QByteArray& content);
 // One save at a time: the save holds an exclusive flock on the target's folder
 // from its read to its rename, so a second copy of the program saving at the
 // same moment waits, then edits what the first wrote. The new file is
-// name + kTempSuffix, created exclusively and never through a link; one left
-// by a killed save is removed. Where the folder cannot be locked (one that
-// this user may write but not list, a file system that refuses locks, or the
-// lock held past lockWait), the save goes on without it under a new file
-// name of its own, so saves still never mix and the old file stays whole
-// until the rename; the last rename wins.
+// name + kTempSuffix, created exclusively and never through a link, for its
+// owner alone until it has the old file's mode and owner (or, new, the mode
+// the umask gives), before a byte is written; one left by a killed save is
+// removed. Where the folder cannot be locked (one that this user may write
+// but not list, a file system that refuses locks, or the lock held past
+// lockWait), the save goes on without it under a new file name of its own,
+// so saves still never mix and the old file stays whole until the rename;
+// the last rename wins.
 bool replace(const QByteArray& path, const std::function<QByteArray(const QByteArray& old)>& edit);
 inline constexpr char kTempSuffix[] = ".saving";
 

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "tests/common/testfiles.h"
 
 Q_DECLARE_METATYPE(RememberedNames)
+Q_DECLARE_METATYPE(Privileges)
 
 // Shows both names when a comparison fails.
 char* toString(const RememberedNames& names) { return QTest::toString(names.from + "\" | \"" + names.to); }
@@ -122,6 +124,8 @@ private slots:
     void leftoverAtNewFileName();
     void saversTakeTurns_data();
     void saversTakeTurns();
+    void newFilePrivateUntilItHasItsMode_data();
+    void newFilePrivateUntilItHasItsMode();
 
     void installedForEveryone_data();
     void installedForEveryone();
@@ -833,6 +837,147 @@ void TestSettings::saversTakeTurns()
     QStringList left{"bytesnip.ini"};
     if (othersNewFile) left << QFileInfo(othersNew).fileName();
     QCOMPARE(listing(box.prog), left);
+}
+
+namespace {
+
+// What a trace of a save saw of the file it created.
+struct NewFileSeen {
+    int creates = 0;  // files the save created
+    QString name;     // the one it created
+    int fd = -1;      // its descriptor while open
+    std::optional<struct stat> atCreate, atFirstWrite;
+};
+
+bool createsFile(const SyscallStop& stop)
+{
+    if (stop.nr == SYS_openat) return stop.args[2] & O_CREAT;
+#ifdef SYS_open
+    if (stop.nr == SYS_open) return stop.args[1] & O_CREAT;
+#endif
+    return false;
+}
+
+bool writes(quint64 nr)
+{
+    return nr == SYS_write || nr == SYS_pwrite64 || nr == SYS_writev || nr == SYS_pwritev || nr == SYS_pwritev2;
+}
+
+// The file behind a descriptor of the stopped child, as it is at that moment.
+std::optional<struct stat> statOf(pid_t pid, quint64 fd)
+{
+    struct stat st;
+    const QByteArray path = "/proc/" + QByteArray::number(pid) + "/fd/" + QByteArray::number(fd);
+    if (::stat(path.constData(), &st) != 0) return std::nullopt;
+    return st;
+}
+
+// Watches the calls that create, write and close the save's new file.
+SyscallWatch watchNewFile(NewFileSeen& seen)
+{
+    return [&seen](const SyscallStop& stop) {
+        if (!stop.entry && createsFile(stop) && stop.result >= 0) {
+            ++seen.creates;
+            seen.fd = int(stop.result);
+            seen.name = QFileInfo(QString("/proc/%1/fd/%2").arg(stop.pid).arg(seen.fd)).symLinkTarget();
+            seen.atCreate = statOf(stop.pid, stop.result);
+        } else if (stop.entry && writes(stop.nr) && int(stop.args[0]) == seen.fd && !seen.atFirstWrite) {
+            seen.atFirstWrite = statOf(stop.pid, stop.args[0]);
+        } else if (stop.entry && stop.nr == SYS_close && int(stop.args[0]) == seen.fd) {
+            seen.fd = -1;
+        }
+    };
+}
+
+}  // namespace
+
+void TestSettings::newFilePrivateUntilItHasItsMode_data()
+{
+    QTest::addColumn<QByteArray>("content");  // null: no file
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("nobodysFile");  // the file belongs to nobody, else to the test's user
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<Privileges>("saver");
+    QTest::addColumn<int>("mask");  // the saver's umask
+    QTest::addColumn<int>("mode");  // the new file's mode before its first byte, and after the save
+
+    const QByteArray old("[Setup]\nFromName=/a\n");
+    // clang-format off
+    // A new settings file takes the mode that the umask gives.
+    QTest::newRow("no file, umask 022") << QByteArray() << 0 << false << 0755 << Privileges::Keep << 022 << 0644;
+    QTest::newRow("no file, umask 077") << QByteArray() << 0 << false << 0755 << Privileges::Keep << 077 << 0600;
+    QTest::newRow("no file, umask 002") << QByteArray() << 0 << false << 0755 << Privileges::Keep << 002 << 0664;
+    // An existing one keeps its own, whatever the umask.
+    QTest::newRow("0600 file") << old << 0600 << false << 0755 << Privileges::Keep << 022 << 0600;
+    QTest::newRow("0644 file, umask 077") << old << 0644 << false << 0755 << Privileges::Keep << 077 << 0644;
+    // root saving a user's file gives the new file that user's owner first.
+    QTest::newRow("another user's 0640 file") << old << 0640 << true << 0755 << Privileges::Keep << 022 << 0640;
+    // Without the folder's lock the new file has a name of its own; the same holds.
+    QTest::newRow("0600 file in a folder not listed") << old << 0600 << true << 0333 << Privileges::DropRoot << 022 << 0600;
+    // clang-format on
+}
+
+// The save's new file is made for its owner alone, and takes its final
+// owner and mode before it holds a byte: nobody else may open it meanwhile.
+void TestSettings::newFilePrivateUntilItHasItsMode()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, fileMode);
+    QFETCH(bool, nobodysFile);
+    QFETCH(int, folderMode);
+    QFETCH(Privileges, saver);
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    const bool root = ::geteuid() == 0;
+    if (nobodysFile && saver == Privileges::Keep && !root) QSKIP("needs root to give the file to another user");
+    Sandbox box;
+    const QByteArray prog = QFile::encodeName(box.prog);
+    if (!content.isNull()) {
+        writeFile(box.ini, content);
+        QCOMPARE(::chmod(box.iniBytes().constData(), mode_t(fileMode)), 0);
+        if (nobodysFile && root)
+            QCOMPARE(::chown(box.iniBytes().constData(), testfiles::kNobody, testfiles::kNobody), 0);
+    }
+    QCOMPARE(::chmod(prog.constData(), mode_t(folderMode)), 0);
+    const bool othersOwn = nobodysFile && root && !content.isNull();
+    const uid_t owner = othersOwn || (saver == Privileges::DropRoot && root) ? testfiles::kNobody : ::geteuid();
+    const gid_t group = othersOwn || (saver == Privileges::DropRoot && root) ? testfiles::kNobody : ::getegid();
+
+    NewFileSeen seen;
+    const ChildResult child = runInChild(
+        [&](int& code) {
+            ::umask(mode_t(mask));
+            code =
+                inifile::replace(box.iniBytes(),
+                                 [](const QByteArray& old) { return inifile::withValue(old, "Setup", "ToName", "/d"); })
+                    ? 0
+                    : 1;
+            return QByteArray();
+        },
+        saver, watchNewFile(seen));
+    QCOMPARE(::chmod(prog.constData(), 0755), 0);  // so that a test run by a user can list it
+    QVERIFY2(child.exitCode != kNotTraced, "could not trace the save");
+    QVERIFY2(child.exitCode != kStillRoot, "could not give up root for the permission check");
+    QCOMPARE(child.exitCode, 0);
+
+    QCOMPARE(seen.creates, 1);
+    QVERIFY2(seen.name.startsWith(box.ini + inifile::kTempSuffix), qPrintable(seen.name));
+    QVERIFY(seen.atCreate);
+    QCOMPARE(int(seen.atCreate->st_mode & 07777), 0600);
+    QVERIFY(seen.atFirstWrite);
+    QCOMPARE(seen.atFirstWrite->st_size, off_t(0));
+    QCOMPARE(int(seen.atFirstWrite->st_mode & 07777), mode);
+    QCOMPARE(seen.atFirstWrite->st_uid, owner);
+    QCOMPARE(seen.atFirstWrite->st_gid, group);
+
+    struct stat st;
+    QCOMPARE(::stat(box.iniBytes().constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+    QCOMPARE(st.st_uid, owner);
+    QCOMPARE(st.st_gid, group);
+    QCOMPARE(testfiles::readFile(box.ini),
+             content.isNull() ? QByteArray("[Setup]\nToName=/d\n") : content + "ToName=/d\n");
+    QCOMPARE(listing(box.prog), QStringList{"bytesnip.ini"});
 }
 
 namespace {
