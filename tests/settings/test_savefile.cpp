@@ -14,6 +14,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <optional>
 
 #include "childrun.h"
@@ -22,6 +23,7 @@
 #include "settings/rememberednames.h"
 #include "settings/savefile.h"
 #include "settingsfixture.h"
+#include "tests/common/filesizelimit.h"
 #include "tests/common/testfiles.h"
 
 using testfiles::writeFile;
@@ -33,6 +35,8 @@ private slots:
     void writeAsUser_data();
     void writeAsUser();
     void retryAfterFailure();
+    void failedWriteLeavesNothing_data();
+    void failedWriteLeavesNothing();
 
     void kindsOfFile_data();
     void kindsOfFile();
@@ -145,6 +149,47 @@ void TestSaveFile::retryAfterFailure()
     QCOMPARE(child.exitCode, 0);
     QCOMPARE(QString::fromUtf8(child.output), "Unable to write to " + box.ini + ";second written");
     QCOMPARE(readInNextRun(box.ini), (RememberedNames{"/second", ""}));
+}
+
+void TestSaveFile::failedWriteLeavesNothing_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<Privileges>("saver");
+    // clang-format off
+    QTest::newRow("under the folder's lock") << 0755 << Privileges::Keep;
+    // Without the lock, the new file has a name of its own: it goes all the same.
+    QTest::newRow("in a folder not listed, without the lock") << 0333 << Privileges::DropRoot;
+    // clang-format on
+}
+
+// A write that fails half way (here at a file-size limit) keeps the old file
+// and removes the new one.
+void TestSaveFile::failedWriteLeavesNothing()
+{
+    QFETCH(int, folderMode);
+    QFETCH(Privileges, saver);
+    Sandbox box;
+    QByteArray old("[Setup]\nFromName=/a\n");
+    while (old.size() < 8192) old += "; a comment that the file keeps\n";
+    writeFile(box.ini, old);
+    const QByteArray prog = QFile::encodeName(box.prog);
+    if (::geteuid() == 0) QCOMPARE(::chown(box.iniBytes().constData(), testfiles::kNobody, testfiles::kNobody), 0);
+    QCOMPARE(::chmod(prog.constData(), mode_t(folderMode)), 0);
+
+    const ChildResult child = runInChild(
+        [&](int& code) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            testfiles::FileSizeLimit cap(4096);
+            const auto edit = [](const QByteArray& file) { return inifile::withValue(file, "Setup", "ToName", "/d"); };
+            code = !cap.active() ? 2 : savefile::replace(box.iniBytes(), edit) ? 3 : 0;
+            return QByteArray();
+        },
+        saver);
+    QCOMPARE(::chmod(prog.constData(), 0755), 0);  // so that a test run by a user can list it
+    QVERIFY2(child.exitCode != kStillRoot, "could not give up root for the permission check");
+    QCOMPARE(child.exitCode, 0);
+    QCOMPARE(testfiles::readFile(box.ini), old);
+    QCOMPARE(listing(box.prog), QStringList{"bytesnip.ini"});
 }
 
 namespace {
