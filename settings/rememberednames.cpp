@@ -10,9 +10,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "core/errors.h"
+#include "settings/filepath.h"
 #include "settings/inifile.h"
+#include "settings/savefile.h"
 
 namespace {
 
@@ -54,9 +57,7 @@ QByteArray settingsFilePath(const QByteArray& programFilePath)
 
 QByteArray programFilePath()
 {
-    QByteArray path(PATH_MAX, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
-    if (n > 0 && n < path.size()) return path.first(n);
+    if (const std::optional<QByteArray> path = filepath::linkTarget("/proc/self/exe")) return *path;
     return QFile::encodeName(QCoreApplication::applicationFilePath());
 }
 
@@ -77,7 +78,7 @@ bool installedForEveryone(const QByteArray& programFile)
 QByteArray settingsFileToWrite(const QByteArray& programFile)
 {
     const QByteArray beside = settingsFilePath(programFile);
-    return !installedForEveryone(programFile) && inifile::mayReplace(beside) ? beside : perUserSettingsFilePath();
+    return !installedForEveryone(programFile) && savefile::mayReplace(beside) ? beside : perUserSettingsFilePath();
 }
 
 QByteArray settingsFileToRead(const QByteArray& programFile)
@@ -91,14 +92,14 @@ QByteArray settingsFileToRead(const QByteArray& programFile)
 RememberedNames readNames(const QByteArray& iniPath)
 {
     QByteArray file;
-    if (!inifile::load(iniPath, file)) return {};
+    if (!savefile::load(iniPath, file)) return {};
     return {restored(inifile::value(file, kSection, kFromKey)), restored(inifile::value(file, kSection, kToKey))};
 }
 
 void writeNames(const QByteArray& iniPath, const RememberedNames& names)
 {
-    if (iniPath == perUserSettingsFilePath()) makeFolders(inifile::folderOf(iniPath));
-    const bool written = inifile::replace(iniPath, [&](const QByteArray& old) {
+    if (iniPath == perUserSettingsFilePath()) makeFolders(filepath::folderOf(iniPath));
+    const bool written = savefile::replace(iniPath, [&](const QByteArray& old) {
         QByteArray file = old;
         if (inifile::fitsOnOneLine(names.from))
             file = inifile::withValue(file, kSection, kFromKey, inifile::quoted(names.from));

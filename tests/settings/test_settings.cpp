@@ -1,3 +1,5 @@
+// The remembered names: which settings file, and what a start reads and a
+// close writes in it.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,87 +9,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
 
 #include "childrun.h"
 #include "core/errors.h"
-#include "settings/inifile.h"
 #include "settings/rememberednames.h"
+#include "settingsfixture.h"
 #include "tests/common/testfiles.h"
 
-Q_DECLARE_METATYPE(RememberedNames)
-
-// Shows both names when a comparison fails.
-char* toString(const RememberedNames& names) { return QTest::toString(names.from + "\" | \"" + names.to); }
-
 using testfiles::writeFile;
-
-namespace {
-
-QStringList listing(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// The names as the next start of the program sees them: read in a new process.
-RememberedNames readInNextRun(const QString& iniPath)
-{
-    const ChildResult child = runInChild(
-        [&](int&) {
-            const RememberedNames names = readNames(QFile::encodeName(iniPath));
-            return names.from + '\0' + names.to;
-        },
-        Privileges::Keep);
-    const qsizetype split = child.output.indexOf('\0');
-    if (child.exitCode != 0 || split < 0) return {"<child failed>", {}};
-    return {child.output.left(split), child.output.mid(split + 1)};
-}
-
-// writeNames in a new process: nullopt when it wrote, else the error's message.
-std::optional<QString> writeInNextRun(const QString& iniPath, const RememberedNames& names, Privileges privileges,
-                                      int* exitCode = nullptr)
-{
-    const ChildResult child = runInChild(
-        [&](int& code) {
-            try {
-                writeNames(QFile::encodeName(iniPath), names);
-                return QByteArray();
-            } catch (const EIniFileException& e) {
-                code = 1;
-                return QByteArray(e.what());
-            }
-        },
-        privileges);
-    if (exitCode) *exitCode = child.exitCode;
-    if (child.exitCode == 0) return std::nullopt;
-    return QString::fromUtf8(child.output);
-}
-
-// A temporary folder that an unprivileged child can reach.
-struct Sandbox {
-    QTemporaryDir root;
-    QString prog;  // the program's folder
-    QString ini;   // the settings file in it
-
-    Sandbox()
-    {
-        ::chmod(QFile::encodeName(root.path()).constData(), 0755);
-        prog = root.filePath(QStringLiteral("prog"));
-        QDir().mkdir(prog);
-        ini = prog + QStringLiteral("/bytesnip.ini");
-    }
-    ~Sandbox() { ::chmod(QFile::encodeName(prog).constData(), 0755); }
-    QByteArray iniBytes() const { return QFile::encodeName(ini); }
-};
-
-}  // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -106,22 +39,11 @@ private slots:
     void runsInARow();
     void otherContentKept();
 
-    void writeAsUser_data();
-    void writeAsUser();
-    void retryAfterFailure();
-
     void fileAfterSave_data();
     void fileAfterSave();
     void lineEnds_data();
     void lineEnds();
     void largeFile();
-    void kindsOfFile_data();
-    void kindsOfFile();
-    void lockFolderIgnored();
-    void leftoverAtNewFileName_data();
-    void leftoverAtNewFileName();
-    void saversTakeTurns_data();
-    void saversTakeTurns();
 
     void installedForEveryone_data();
     void installedForEveryone();
@@ -277,108 +199,6 @@ void TestSettings::otherContentKept()
     QCOMPARE(readInNextRun(box.ini), (RememberedNames{"/new", "/out"}));
 }
 
-void TestSettings::writeAsUser_data()
-{
-    QTest::addColumn<int>("folderMode");
-    QTest::addColumn<QByteArray>("content");  // null: no file
-    QTest::addColumn<int>("fileMode");
-    QTest::addColumn<bool>("writes");
-
-    const QByteArray old("[Setup]\nFromName=/old\nToName=/old.out\n");
-    // A broken header line "[Setup" once hid a failed write.
-    const QByteArray malformed("[Setup\n[Setup]\nFromName=/old\n");
-
-    // clang-format off
-    QTest::newRow("folder writable, no file") << 0777 << QByteArray() << 0 << true;
-    QTest::newRow("folder writable, file writable") << 0777 << old << 0666 << true;
-    QTest::newRow("folder writable, malformed file") << 0777 << malformed << 0666 << true;
-    QTest::newRow("folder read-only, no file") << 0555 << QByteArray() << 0 << false;
-    // Writing in place could leave a half-written file; the old one is kept instead.
-    QTest::newRow("folder read-only, file writable") << 0555 << old << 0666 << false;
-    QTest::newRow("folder read-only, malformed file writable") << 0555 << malformed << 0666 << false;
-    // A read-only settings file is a wish to keep it: it is not replaced.
-    QTest::newRow("folder writable, file read-only") << 0777 << old << 0444 << false;
-    QTest::newRow("folder writable, malformed file read-only") << 0777 << malformed << 0444 << false;
-    QTest::newRow("folder writable, file unreadable") << 0777 << old << 0000 << false;
-    // clang-format on
-}
-
-void TestSettings::writeAsUser()
-{
-    QFETCH(int, folderMode);
-    QFETCH(QByteArray, content);
-    QFETCH(int, fileMode);
-    QFETCH(bool, writes);
-
-    Sandbox box;
-    if (!content.isNull()) {
-        writeFile(box.ini, content);
-        QCOMPARE(::chmod(QFile::encodeName(box.ini).constData(), mode_t(fileMode)), 0);
-    }
-    QCOMPARE(::chmod(QFile::encodeName(box.prog).constData(), mode_t(folderMode)), 0);
-    const QStringList before = listing(box.prog);
-
-    const RememberedNames names{"/new ✓", ""};
-    int exitCode = 0;
-    const std::optional<QString> error = writeInNextRun(box.ini, names, Privileges::DropRoot, &exitCode);
-    QVERIFY2(exitCode != kStillRoot, "could not give up root for the permission check");
-
-    if (writes) {
-        QVERIFY2(!error, qPrintable(error.value_or(QString())));
-        QCOMPARE(listing(box.prog), QStringList{"bytesnip.ini"});
-        QCOMPARE(readInNextRun(box.ini), names);
-        return;
-    }
-    QVERIFY2(error, "the write was reported as done");
-    QCOMPARE(*error, "Unable to write to " + box.ini);
-    QCOMPARE(listing(box.prog), before);  // no new file, no leftover temporary
-    if (!content.isNull()) {
-        const QByteArray ini = QFile::encodeName(box.ini);
-        struct stat st;
-        QCOMPARE(::stat(ini.constData(), &st), 0);
-        QCOMPARE(int(st.st_mode & 07777), fileMode);
-        QCOMPARE(::chmod(ini.constData(), 0644), 0);  // so that a test run by a user can read it
-        QCOMPARE(testfiles::readFile(box.ini), content);
-    }
-}
-
-// Each close after a failed one tries again, in the same process.
-void TestSettings::retryAfterFailure()
-{
-    Sandbox box;
-    writeFile(box.ini, "[Setup]\nFromName=/old\nToName=/old.out\n");
-    QCOMPARE(::chmod(QFile::encodeName(box.ini).constData(), 0666), 0);
-    const QByteArray prog = QFile::encodeName(box.prog);
-    // The program's folder belongs to the child's user, who can make it writable again.
-    if (::geteuid() == 0) QCOMPARE(::chown(prog.constData(), testfiles::kNobody, testfiles::kNobody), 0);
-    QCOMPARE(::chmod(prog.constData(), 0555), 0);
-
-    const ChildResult child = runInChild(
-        [&](int& code) {
-            QByteArray report;
-            try {
-                writeNames(box.iniBytes(), {"/first", "/first.out"});
-                report += "first written;";
-            } catch (const EIniFileException& e) {
-                report += QByteArray(e.what()) + ';';
-            }
-            if (::chmod(prog.constData(), 0755) != 0) code = 2;
-            try {
-                writeNames(box.iniBytes(), {"/second", ""});
-                report += "second written";
-            } catch (const EIniFileException& e) {
-                report += e.what();
-            }
-            return report;
-        },
-        Privileges::DropRoot);
-
-    QVERIFY2(child.exitCode != kStillRoot, "could not give up root for the permission check");
-    QCOMPARE(child.exitCode, 0);
-    QCOMPARE(QString::fromUtf8(child.output), "Unable to write to " + box.ini + ";second written");
-    QCOMPARE(readInNextRun(box.ini), (RememberedNames{"/second", ""}));
-}
-
 namespace {
 
 // One line of random bytes, any but the line ends, that is no section header.
@@ -531,312 +351,6 @@ void TestSettings::largeFile()
 
 namespace {
 
-enum class Kind { SymlinkToFile, DanglingSymlink, Folder, Fifo, LinkToFolder, LinkToFifo, LinkToDevice };
-
-// A character device of our own where root may make one: a test that went
-// wrong must never replace /dev/null.
-QString makeDevice(const QString& folder)
-{
-    const QString node = folder + "/null-device";
-    if (::geteuid() == 0 && ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
-        return node;
-    return QStringLiteral("/dev/null");
-}
-
-struct Target {
-    QString path;  // what the settings file's name leads to
-    bool regular;  // a file to be written through
-};
-
-Target makeKind(Kind kind, const Sandbox& box, const QString& outside)
-{
-    const QByteArray ini = QFile::encodeName(box.ini);
-    const auto linkTo = [&](const QString& to) {
-        return ::symlink(QFile::encodeName(to).constData(), ini.constData()) == 0;
-    };
-    switch (kind) {
-    case Kind::SymlinkToFile: {
-        const QString file = outside + "/real.ini";
-        writeFile(file, "; kept\n[Setup]\nFromName=/a\nno equals here\n[Other]\nx\n");
-        if (!linkTo(file)) break;
-        return {file, true};
-    }
-    case Kind::DanglingSymlink:
-        if (!linkTo(outside + "/missing.ini")) break;
-        return {outside + "/missing.ini", true};
-    case Kind::Folder:
-        if (::mkdir(ini.constData(), 0755) != 0) break;
-        return {box.ini, false};
-    case Kind::Fifo:
-        if (::mkfifo(ini.constData(), 0666) != 0) break;
-        return {box.ini, false};
-    case Kind::LinkToFolder:
-        if (!linkTo(outside)) break;
-        return {outside, false};
-    case Kind::LinkToFifo:
-        if (::mkfifo(QFile::encodeName(outside + "/fifo").constData(), 0666) != 0 || !linkTo(outside + "/fifo")) break;
-        return {outside + "/fifo", false};
-    case Kind::LinkToDevice: {
-        const QString device = makeDevice(outside);
-        if (!linkTo(device)) break;
-        return {device, false};
-    }
-    }
-    return {};
-}
-
-struct FileState {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    mode_t mode = 0;
-    dev_t rdev = 0;
-    bool operator==(const FileState&) const = default;
-};
-
-FileState stateOf(const QString& path)
-{
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
-    return {st.st_dev, st.st_ino, st.st_mode, st.st_rdev};
-}
-
-}  // namespace
-
-void TestSettings::kindsOfFile_data()
-{
-    QTest::addColumn<Kind>("kind");
-    // clang-format off
-    QTest::newRow("symbolic link to a file") << Kind::SymlinkToFile;
-    QTest::newRow("dangling symbolic link") << Kind::DanglingSymlink;
-    QTest::newRow("folder") << Kind::Folder;
-    QTest::newRow("FIFO") << Kind::Fifo;
-    QTest::newRow("link to a folder") << Kind::LinkToFolder;
-    QTest::newRow("link to a FIFO") << Kind::LinkToFifo;
-    QTest::newRow("link to a device") << Kind::LinkToDevice;
-    // clang-format on
-}
-
-// Reading never blocks (a FIFO with no writer would hang an ordinary open),
-// and only a regular file is ever replaced.
-void TestSettings::kindsOfFile()
-{
-    QFETCH(Kind, kind);
-    Sandbox box;
-    QTemporaryDir outsideDir;
-    const QString outside = outsideDir.path();
-    const Target target = makeKind(kind, box, outside);
-    QVERIFY(!target.path.isEmpty());
-    const FileState iniBefore = stateOf(box.ini);
-    const FileState targetBefore = stateOf(target.path);
-    const QStringList besideBefore = listing(box.prog);
-    const QStringList outsideBefore = listing(outside);
-
-    if (target.regular) {
-        const bool existed = QFileInfo::exists(target.path);
-        QCOMPARE(readNames(box.iniBytes()), (RememberedNames{existed ? "/a" : "", ""}));
-        writeNames(box.iniBytes(), {"/c", "/d"});
-        QCOMPARE(stateOf(box.ini), iniBefore);  // still the link
-        QCOMPARE(testfiles::readFile(target.path),
-                 existed ? QByteArray("; kept\n[Setup]\nFromName=/c\nno equals here\nToName=/d\n[Other]\nx\n")
-                         : QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
-        QCOMPARE(readNames(box.iniBytes()), (RememberedNames{"/c", "/d"}));
-        QCOMPARE(listing(box.prog), besideBefore);
-        return;
-    }
-
-    QCOMPARE(readNames(box.iniBytes()), RememberedNames{});
-    try {
-        writeNames(box.iniBytes(), {"/c", "/d"});
-        QFAIL("the write was reported as done");
-    } catch (const EIniFileException& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), "Unable to write to " + box.ini);
-    }
-    QCOMPARE(stateOf(box.ini), iniBefore);
-    QCOMPARE(stateOf(target.path), targetBefore);
-    QCOMPARE(listing(box.prog), besideBefore);
-    QCOMPARE(listing(outside), outsideBefore);
-}
-
-// A lock folder of another writer is no reason to wait or to fail.
-void TestSettings::lockFolderIgnored()
-{
-    Sandbox box;
-    QVERIFY(QDir().mkdir(box.ini + ".lock"));
-    writeFile(box.ini, "[Setup]\nFromName=/a\n");
-    QCOMPARE(readNames(box.iniBytes()), (RememberedNames{"/a", ""}));
-    writeNames(box.iniBytes(), {"/c", "/d"});
-    QCOMPARE(testfiles::readFile(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
-    QCOMPARE(listing(box.prog), QStringList({"bytesnip.ini", "bytesnip.ini.lock"}));
-}
-
-namespace {
-
-// What a save that was killed before its rename, or someone else, left at the
-// name of the new file.
-enum class Leftover { File, LinkToFile, DanglingLink, Folder, OtherUsersFile };
-
-}  // namespace
-
-void TestSettings::leftoverAtNewFileName_data()
-{
-    QTest::addColumn<Leftover>("leftover");
-    QTest::addColumn<bool>("stays");  // left alone; the save takes a name of its own
-
-    // clang-format off
-    QTest::newRow("half-written new file") << Leftover::File << false;
-    // Others may write the folder: a link planted there is removed, never written through.
-    QTest::newRow("link to another file") << Leftover::LinkToFile << false;
-    QTest::newRow("dangling link") << Leftover::DanglingLink << false;
-    QTest::newRow("folder") << Leftover::Folder << true;
-    // In a shared folder (sticky bit) another user's file cannot be removed.
-    QTest::newRow("another user's file in a shared folder") << Leftover::OtherUsersFile << true;
-    // clang-format on
-}
-
-// Whatever holds the new file's name never stops a save, is never written
-// through, and a leftover of a killed save does not stay.
-void TestSettings::leftoverAtNewFileName()
-{
-    QFETCH(Leftover, leftover);
-    QFETCH(bool, stays);
-    if (leftover == Leftover::OtherUsersFile && ::geteuid() != 0)
-        QSKIP("needs root to give the leftover to another user");
-    Sandbox box;
-    QTemporaryDir outsideDir;
-    const QString victim = outsideDir.filePath("victim");
-    writeFile(victim, "not to be touched\n");
-    writeFile(box.ini, "[Setup]\nFromName=/a\n");
-    const QString temp = box.ini + inifile::kTempSuffix;
-    const QByteArray tempBytes = QFile::encodeName(temp);
-    Privileges saver = Privileges::Keep;
-    switch (leftover) {
-    case Leftover::File: writeFile(temp, "[Setup]\nFromName=/half"); break;
-    case Leftover::LinkToFile:
-        QCOMPARE(::symlink(QFile::encodeName(victim).constData(), tempBytes.constData()), 0);
-        break;
-    case Leftover::DanglingLink:
-        QCOMPARE(::symlink(QFile::encodeName(outsideDir.filePath("made")).constData(), tempBytes.constData()), 0);
-        break;
-    case Leftover::Folder: QVERIFY(QDir().mkdir(temp)); break;
-    case Leftover::OtherUsersFile:
-        // root's file in a folder anyone may write; the settings file is the saver's.
-        writeFile(temp, "theirs");
-        QCOMPARE(::chown(box.iniBytes().constData(), testfiles::kNobody, testfiles::kNobody), 0);
-        QCOMPARE(::chmod(QFile::encodeName(box.prog).constData(), 01777), 0);
-        saver = Privileges::DropRoot;
-        break;
-    }
-    const QStringList before = listing(box.prog);
-
-    int exitCode = 0;
-    QCOMPARE(writeInNextRun(box.ini, {"/c", "/d"}, saver, &exitCode), std::nullopt);
-    QCOMPARE(testfiles::readFile(box.ini), QByteArray("[Setup]\nFromName=/c\nToName=/d\n"));
-    QCOMPARE(listing(box.prog), stays ? before : QStringList{"bytesnip.ini"});
-    QCOMPARE(testfiles::readFile(victim), QByteArray("not to be touched\n"));
-    QCOMPARE(listing(outsideDir.path()), QStringList{"victim"});
-}
-
-namespace {
-
-// Who holds the settings folder's lock while the test saves: another save,
-// whose edit takes a while, or a bare flock on the folder.
-enum class Holder { Save, BareLock };
-
-}  // namespace
-
-void TestSettings::saversTakeTurns_data()
-{
-    QTest::addColumn<Holder>("holder");
-    QTest::addColumn<QByteArray>("content");  // null: no file
-    QTest::addColumn<int>("holdMs");          // how long the holder keeps the lock once it has it
-    QTest::addColumn<int>("lockWaitMs");      // how long the test's save waits for it
-    QTest::addColumn<bool>("othersNewFile");  // a new file of the fixed name lies in the folder
-    QTest::addColumn<bool>("waits");          // the save waits for the holder's end
-    QTest::addColumn<QByteArray>("after");
-
-    const QByteArray old("[Setup]\nFromName=/a\n; mine\n");
-    // clang-format off
-    // The second save applies its key to what the first wrote.
-    QTest::newRow("another save") << Holder::Save << old << 200 << 5000 << false << true << QByteArray("[Setup]\nFromName=/second\n; mine\nToName=/first\n");
-    QTest::newRow("another save, no file yet") << Holder::Save << QByteArray() << 200 << 5000 << false << true << QByteArray("[Setup]\nToName=/first\nFromName=/second\n");
-    QTest::newRow("a bare lock") << Holder::BareLock << old << 200 << 5000 << false << true << QByteArray("[Setup]\nFromName=/second\n; mine\n");
-    // A lock held on purpose (anyone who may read a folder can) or a save that
-    // hangs: the save goes on without it, under a name of its own, and leaves
-    // the holder's new file alone.
-    QTest::newRow("held past the wait") << Holder::BareLock << old << 3000 << 200 << true << false << QByteArray("[Setup]\nFromName=/second\n; mine\n");
-    // clang-format on
-}
-
-void TestSettings::saversTakeTurns()
-{
-    QFETCH(Holder, holder);
-    QFETCH(QByteArray, content);
-    QFETCH(int, holdMs);
-    QFETCH(int, lockWaitMs);
-    QFETCH(bool, othersNewFile);
-    QFETCH(bool, waits);
-    QFETCH(QByteArray, after);
-    Sandbox box;
-    if (!content.isNull()) writeFile(box.ini, content);
-    const QString othersNew = box.ini + inifile::kTempSuffix;
-    if (othersNewFile) writeFile(othersNew, "[Setup]\nToName=/theirs");
-
-    // The holder says through `held` when it has the lock, and makes
-    // `released` just before it lets go of it.
-    int held[2];
-    QCOMPARE(::pipe(held), 0);
-    const QByteArray released = QFile::encodeName(box.root.filePath("released"));
-    ChildProcess first(
-        [&](int& code) {
-            const auto hold = [&] {
-                (void)::write(held[1], "x", 1);
-                ::usleep(useconds_t(holdMs) * 1000);
-                ::close(::open(released.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-            };
-            if (holder == Holder::Save) {
-                const bool saved = inifile::replace(box.iniBytes(), [&](const QByteArray& old) {
-                    hold();
-                    return inifile::withValue(old, "Setup", "ToName", "/first");
-                });
-                code = saved ? 0 : 1;
-            } else {
-                code = ::flock(::open(QFile::encodeName(box.prog).constData(), O_RDONLY | O_DIRECTORY), LOCK_EX);
-                hold();
-            }
-            return QByteArray();
-        },
-        Privileges::Keep);
-    ::close(held[1]);
-    char byte = 0;
-    QCOMPARE(::read(held[0], &byte, 1), ssize_t(1));
-    ::close(held[0]);
-
-    const auto wait = inifile::lockWait;
-    const auto restore = qScopeGuard([wait] { inifile::lockWait = wait; });
-    inifile::lockWait = std::chrono::milliseconds(lockWaitMs);
-    QElapsedTimer timer;
-    timer.start();
-    int edits = 0;
-    const bool saved = inifile::replace(box.iniBytes(), [&](const QByteArray& old) {
-        ++edits;
-        return inifile::withValue(old, "Setup", "FromName", "/second");
-    });
-    const qint64 took = timer.elapsed();
-    QVERIFY(saved);
-    QCOMPARE(edits, 1);
-    // Either the save had to wait for the holder to let go, or it gave up
-    // waiting while the holder still held the lock.
-    QCOMPARE(QFileInfo::exists(QFile::decodeName(released)), waits);
-    if (!waits) QVERIFY2(took >= lockWaitMs, qPrintable(QString("saved after %1 ms").arg(took)));
-    QCOMPARE(first.finish().exitCode, 0);
-    QCOMPARE(testfiles::readFile(box.ini), after);
-    QStringList left{"bytesnip.ini"};
-    if (othersNewFile) left << QFileInfo(othersNew).fileName();
-    QCOMPARE(listing(box.prog), left);
-}
-
-namespace {
-
 enum class Place { Beside, PerUser };
 
 }  // namespace
@@ -844,7 +358,8 @@ enum class Place { Beside, PerUser };
 void TestSettings::perUserStore_data()
 {
     QTest::addColumn<QByteArray>("linkTo");  // null: the program file is the folder's own, else a link to this
-    QTest::addColumn<int>("folderMode");     // the program's folder, owned by root in CI
+    QTest::addColumn<int>("folderMode");     // the program's folder
+    QTest::addColumn<bool>("usersFolder");   // the folder and the file beside are the user's, else root's
     QTest::addColumn<QByteArray>("beside");  // null: no file
     QTest::addColumn<int>("besideMode");
     QTest::addColumn<QByteArray>("perUser");  // null: no file
@@ -858,26 +373,33 @@ void TestSettings::perUserStore_data()
 
     // clang-format off
     // A portable copy: everything beside the program, nothing under the config folder.
-    QTest::newRow("portable, first run") << QByteArray() << 0777 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::Beside;
-    QTest::newRow("portable") << QByteArray() << 0777 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    QTest::newRow("portable, first run") << QByteArray() << 0777 << false << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("portable") << QByteArray() << 0777 << false << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
     // The per-user file of an installed copy is not this copy's: it would
     // never read back what it saved.
-    QTest::newRow("portable beside an installed copy's file") << QByteArray() << 0777 << besideFile << 0666 << perUserFile << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
-    QTest::newRow("portable, no file, folder writable") << QByteArray() << 0777 << QByteArray() << 0 << perUserFile << true << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("portable beside an installed copy's file") << QByteArray() << 0777 << false << besideFile << 0666 << perUserFile << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    QTest::newRow("portable, no file, folder writable") << QByteArray() << 0777 << false << QByteArray() << 0 << perUserFile << true << Place::Beside << RememberedNames{} << Place::Beside;
     // Installed where the user may not write.
-    QTest::newRow("installed, first run") << QByteArray() << 0555 << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
-    QTest::newRow("installed with shipped names") << QByteArray() << 0555 << besideFile << 0444 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
-    QTest::newRow("installed, saved before") << QByteArray() << 0555 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
-    QTest::newRow("installed, no XDG_CONFIG_HOME") << QByteArray() << 0555 << QByteArray() << 0 << perUserFile << false << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("installed, first run") << QByteArray() << 0555 << false << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
+    QTest::newRow("installed with shipped names") << QByteArray() << 0555 << false << besideFile << 0444 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
+    QTest::newRow("installed, saved before") << QByteArray() << 0555 << false << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("installed, no XDG_CONFIG_HOME") << QByteArray() << 0555 << false << QByteArray() << 0 << perUserFile << false << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
     // The file is replaced by a rename, so its folder must take a new file too.
-    QTest::newRow("writable file in a read-only folder") << QByteArray() << 0555 << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
-    QTest::newRow("read-only file in a writable folder") << QByteArray() << 0777 << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("writable file in a read-only folder") << QByteArray() << 0555 << false << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::PerUser;
+    QTest::newRow("read-only file in a writable folder") << QByteArray() << 0777 << false << besideFile << 0444 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
     // Installed for everyone (its real path under /usr): every user's names,
     // root's included, only per user, even where the user may write beside it.
     const QByteArray system("/usr/bin/env");
-    QTest::newRow("under /usr, folder writable") << system << 0777 << besideFile << 0666 << QByteArray() << true << Place::PerUser << RememberedNames{} << Place::PerUser;
-    QTest::newRow("under /usr, saved before") << system << 0777 << besideFile << 0666 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
-    QTest::newRow("under /usr, folder read-only") << system << 0555 << besideFile << 0444 << QByteArray() << false << Place::PerUser << RememberedNames{} << Place::PerUser;
+    QTest::newRow("under /usr, folder writable") << system << 0777 << false << besideFile << 0666 << QByteArray() << true << Place::PerUser << RememberedNames{} << Place::PerUser;
+    QTest::newRow("under /usr, saved before") << system << 0777 << false << besideFile << 0666 << perUserFile << true << Place::PerUser << RememberedNames{"/per-user", ""} << Place::PerUser;
+    QTest::newRow("under /usr, folder read-only") << system << 0555 << false << besideFile << 0444 << QByteArray() << false << Place::PerUser << RememberedNames{} << Place::PerUser;
+    // A folder that may be written but not listed (a drop box): the lock
+    // needs it open for reading, the save does not.
+    QTest::newRow("writable, not listable") << QByteArray() << 0333 << false << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    QTest::newRow("writable, not listable, first run") << QByteArray() << 0333 << false << QByteArray() << 0 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::Beside;
+    QTest::newRow("own folder, not listable") << QByteArray() << 0300 << true << besideFile << 0644 << QByteArray() << true << Place::Beside << RememberedNames{"/beside", ""} << Place::Beside;
+    // Another's folder of that mode cannot even be searched: the file beside is out of reach.
+    QTest::newRow("another's folder, not listable") << QByteArray() << 0300 << false << besideFile << 0666 << QByteArray() << true << Place::Beside << RememberedNames{} << Place::PerUser;
     // clang-format on
 }
 
@@ -885,6 +407,7 @@ void TestSettings::perUserStore()
 {
     QFETCH(QByteArray, linkTo);
     QFETCH(int, folderMode);
+    QFETCH(bool, usersFolder);
     QFETCH(QByteArray, beside);
     QFETCH(int, besideMode);
     QFETCH(QByteArray, perUser);
@@ -892,6 +415,8 @@ void TestSettings::perUserStore()
     QFETCH(Place, readFrom);
     QFETCH(RememberedNames, names);
     QFETCH(Place, writeTo);
+    if (!usersFolder && ((folderMode >> 6) & 7) != (folderMode & 7) && ::geteuid() != 0)
+        QSKIP("needs root to give the program's folder to another user");
 
     Sandbox box;
     // The user's own folders: home, and the config folder within it.
@@ -917,8 +442,13 @@ void TestSettings::perUserStore()
     }
     const QByteArray program = QFile::encodeName(box.prog + "/bytesnip");
     if (!linkTo.isNull()) QCOMPARE(::symlink(linkTo.constData(), program.constData()), 0);
-    QCOMPARE(::chmod(QFile::encodeName(box.prog).constData(), mode_t(folderMode)), 0);
+    const QByteArray prog = QFile::encodeName(box.prog);
+    if (usersFolder && ::geteuid() == 0) {
+        QCOMPARE(::chown(prog.constData(), testfiles::kNobody, testfiles::kNobody), 0);
+        if (!beside.isNull()) QCOMPARE(::chown(box.iniBytes().constData(), testfiles::kNobody, testfiles::kNobody), 0);
+    }
     const QStringList besideListing = listing(box.prog);
+    QCOMPARE(::chmod(prog.constData(), mode_t(folderMode)), 0);
 
     const RememberedNames saved{"/saved", "/saved.out"};
     const ChildResult child = runInChild(
@@ -951,7 +481,13 @@ void TestSettings::perUserStore()
     QCOMPARE(out[3], pathOf(writeTo));
     QCOMPARE((RememberedNames{out[5], out[6]}), saved);
 
+    QCOMPARE(::chmod(prog.constData(), 0755), 0);  // so that a test run by a user can list it
     if (writeTo == Place::Beside) {
+        // Only the settings file beside the program: no new file left there.
+        QStringList besideNow = besideListing;
+        if (beside.isNull()) besideNow << "bytesnip.ini";
+        besideNow.sort();
+        QCOMPARE(listing(box.prog), besideNow);
         // Nothing under the config folder that was not there.
         QCOMPARE(QFileInfo::exists(perUserPath), !perUser.isNull());
         if (!perUser.isNull()) QCOMPARE(testfiles::readFile(perUserPath), perUser);

@@ -76,6 +76,8 @@ private slots:
     void whatAStartReads();
     void unwritableFolderKeepsTheWindowOpen();
     void installedProgramSavesPerUser();
+    void closeInAFolderNotListed_data();
+    void closeInAFolderNotListed();
     void settingsFileNotAFile();
     void fileSizeLimitKeepsTheWindowOpen();
     void closeDespiteOddFiles_data();
@@ -229,6 +231,63 @@ void TestFormSettings::installedProgramSavesPerUser()
     Window next(installed.program.program);
     QCOMPARE(next.text("eSrcFile"), QString("/mine.bin"));
     QCOMPARE(next.text("eDestFile"), QString("/mine.out"));
+}
+
+void TestFormSettings::closeInAFolderNotListed_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("usersFolder");  // the program's folder is the user's, else root's
+    QTest::addColumn<bool>("beside");       // the names stay beside the program, else per user
+    // clang-format off
+    QTest::newRow("a drop box anyone may write") << 0333 << false << true;
+    QTest::newRow("the user's own, write and search only") << 0300 << true << true;
+    // Out of the user's reach altogether: the user's own file takes the names.
+    QTest::newRow("another's, write and search only") << 0300 << false << false;
+    // clang-format on
+}
+
+// A program folder that may be written but not listed: every close used to
+// fail there, and the window could never be closed.
+void TestFormSettings::closeInAFolderNotListed()
+{
+    QFETCH(int, folderMode);
+    QFETCH(bool, usersFolder);
+    QFETCH(bool, beside);
+    if (!usersFolder && !beside && ::geteuid() != 0) QSKIP("needs root to give the folder to another user");
+    const QByteArray shipped("[Setup]\nFromName=/old.bin\n");
+    const InstalledProgram installed(shipped, 0777);
+    QVERIFY(installed.ready);
+    const QString folder = installed.program.dir.path();
+    if (::geteuid() == 0) {
+        // The settings file is the user's; the folder too where the row says so.
+        QCOMPARE(::chown(QFile::encodeName(installed.program.ini).constData(), testfiles::kNobody, testfiles::kNobody),
+                 0);
+        if (usersFolder)
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), testfiles::kNobody, testfiles::kNobody), 0);
+    }
+    QVERIFY(setMode(folder, mode_t(folderMode)));
+    const auto listable = qScopeGuard([&] { setMode(folder, 0755); });
+    {
+        support::AsNobody nobody;
+        QVERIFY2(nobody.switched() || ::geteuid() != 0, "could not give up root");
+        Window first(installed.program.program);
+        QVERIFY(first.open());
+        QCOMPARE(first.text("eSrcFile"), QString(beside ? "/old.bin" : ""));
+        first.fill("/mine.bin", "/mine.out", "0", "0");
+        QCOMPARE(cancel(first), kClosed);
+        QVERIFY(!first.form.isVisible());
+
+        Window next(installed.program.program);
+        QCOMPARE(next.text("eSrcFile"), QString("/mine.bin"));
+        QCOMPARE(next.text("eDestFile"), QString("/mine.out"));
+    }
+    QVERIFY(setMode(folder, 0755));
+    const QByteArray saved("[Setup]\nFromName=/mine.bin\nToName=/mine.out\n");
+    QCOMPARE(readFile(installed.program.ini), beside ? saved : shipped);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"bytesnip.ini"});
+    QCOMPARE(QFileInfo::exists(installed.config.ini()), !beside);
+    if (!beside) QCOMPARE(readFile(installed.config.ini()), saved);
 }
 
 // A FIFO of that name once hung the start before the window appeared.
