@@ -6,8 +6,9 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Build and run: compiler, CMake, Qt 6 Widgets (with the offscreen and X11
-# platform plugins, and the Wayland one) and the Arial-metric font the windows
-# are laid out for.
+# platform plugins, and the Wayland one) and Qt D-Bus (in qt6-base-dev, for
+# the taskbar, job list and notifications), and the Arial-metric font the
+# windows are laid out for.
 PACKAGES      := g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6gui6 qt6-wayland fonts-liberation2
 # `make deb` builds $(BUILD)/bytesnip_<version>_<arch>.deb, which installs into
 # /usr. CPack's DEB generator takes the library dependencies from
