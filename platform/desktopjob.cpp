@@ -185,6 +185,9 @@ private:
         handoff_->bus = this;
         // Connecting waits for the bus's answers, up to half a minute from a
         // bus that hangs: on a thread of its own, so the window never waits.
+        // Qt holds its connections' lock all that time, so this thread does
+        // not touch Qt D-Bus again until the connection is made (connection_
+        // above, made first, brings Qt's D-Bus thread up from this one).
         std::thread([handoff = handoff_, address, name = kConnectionName] {
             const bool made = QDBusConnection::connectToBus(address, name).isConnected();
             const std::lock_guard lock(handoff->mutex);

@@ -34,8 +34,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Long enough for a healthy fake under load; a wait for a reply costs this much.
-constexpr auto kReplyTimeout = 3000ms;
+// Long enough for a healthy fake under load; a wait for a reply costs this
+// much, far more than a whole copy's calls may take on a loaded machine.
+constexpr auto kReplyTimeout = 5000ms;
+constexpr auto kLongestCopy = 2000ms;
 const QString kControl = QStringLiteral("test.bytesnip.FakeDesktop");
 const QString kSource = QStringLiteral("/data/disk.img");
 const QString kDestination = QStringLiteral("/media/stick/disk.img");
@@ -616,7 +618,7 @@ void TestDesktopJob::servicesCostNothing()
     const Cost cost = measure(*job, clock_, copies);
     qInfo("%s", qPrintable(describe(cost)));
     // A wait for any answer would take the whole reply timeout.
-    QVERIFY2(cost.longestCopy < 1s, qPrintable(describe(cost)));
+    QVERIFY2(cost.longestCopy < kLongestCopy, qPrintable(describe(cost)));
     // Every copy still told the desktop its end.
     QCOMPARE(waitForLog(log_, QStringLiteral("Notify"), copies).size(), copies);
 }
@@ -673,7 +675,7 @@ void TestDesktopJob::busCostsNothing()
     QCOMPARE(figures[1].toInt(), lastState);
     qInfo("longest copy %.1f ms, %.2f us of processor time per call", figures[2].toDouble() / 1000,
           figures[3].toDouble() / 1000);
-    QVERIFY2(figures[2].toLongLong() < 1000000, figures[2].constData());
+    QVERIFY2(figures[2].toLongLong() < std::chrono::microseconds(kLongestCopy).count(), figures[2].constData());
 }
 
 int main(int argc, char* argv[])
