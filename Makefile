@@ -6,8 +6,9 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Build and run: compiler, CMake, Qt 6 Widgets (with the offscreen and X11
-# platform plugins, and the Wayland one) and the Arial-metric font the windows
-# are laid out for.
+# platform plugins, and the Wayland one) and Qt D-Bus (in qt6-base-dev, for
+# the taskbar, job list and notifications), and the Arial-metric font the
+# windows are laid out for.
 PACKAGES      := g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6gui6 qt6-wayland fonts-liberation2
 # `make deb` builds $(BUILD)/bytesnip_<version>_<arch>.deb, which installs into
 # /usr. CPack's DEB generator takes the library dependencies from
@@ -20,8 +21,11 @@ DEB_PACKAGES  := dpkg-dev lintian appstream desktop-file-utils
 # runs the program on a headless weston. Every test that starts the program
 # gives it a session bus of its own; dbus-x11 (on many desktops) would make a
 # program without one start a bus that outlives it, so the tests run with it.
+# The desktop job's test plays the desktop's taskbar, job list and
+# notification services in Python (dbus-python on GLib's main loop).
 TEST_PACKAGES := xvfb xauth xdotool x11-utils desktop-file-utils $(DEB_PACKAGES) \
-                 python3-pyatspi at-spi2-core dbus-daemon dbus-x11 weston qt6-wayland
+                 python3-pyatspi at-spi2-core dbus-daemon dbus-x11 weston qt6-wayland \
+                 python3-dbus python3-gi
 
 # `make test` runs the suite a second time built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; `make fuzz` fuzzes the number texts with

@@ -64,6 +64,8 @@ void Platform::quitApplication() { QCoreApplication::quit(); }
 
 void Platform::processEvents() { QCoreApplication::processEvents(); }
 
+std::unique_ptr<DesktopJob> Platform::desktopJob(QWidget* window) { return sessionBusJob(window); }
+
 QString errorReportText(const QString& message)
 {
     if (message.isEmpty()) return message;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include <QString>
 
 #include "core/errors.h"
 #include "core/reportkind.h"
+#include "platform/desktopjob.h"
 
 class QUrl;
 class QWidget;
@@ -39,6 +41,9 @@ public:
     virtual void quitApplication();
     // Runs all pending window events, as between the chunks of a copy.
     virtual void processEvents();
+    // The copies of this window as the desktop shows them: the taskbar entry's
+    // progress, the job list, the notification at a long copy's end.
+    virtual std::unique_ptr<DesktopJob> desktopJob(QWidget* window);
 };
 
 // The text of the framework error report: a "." is added when the message

@@ -8,6 +8,28 @@
 
 #include "platform/platform.h"
 
+// Records what a copy would tell the desktop, in its platform's desktopLog.
+class RecordingDesktopJob : public DesktopJob {
+public:
+    explicit RecordingDesktopJob(QStringList& log) : log_(log) {}
+    void started(const QString& source, const QString& destination, qint64 totalBytes) override
+    {
+        log_ << QStringLiteral("started %1 | %2 | %3").arg(source, destination).arg(totalBytes);
+    }
+    void progressed(int bar, qint64 processedBytes) override
+    {
+        log_ << QStringLiteral("progressed %1 | %2").arg(bar).arg(processedBytes);
+    }
+    void finished(const JobEnd& end) override
+    {
+        log_
+            << QStringLiteral("finished %1 | %2 | %3").arg(end.succeeded ? "succeeded" : "failed", end.title, end.text);
+    }
+
+private:
+    QStringList& log_;
+};
+
 // Records what the program asks of the desktop instead of showing it; the
 // event step still runs the events.
 // Reports come back at once, as if dismissed; `onReport` runs inside a report,
@@ -15,6 +37,8 @@
 class RecordingPlatform : public Platform {
 public:
     QStringList log;
+    // What the copies told the desktop; nothing reaches the session bus.
+    QStringList desktopLog;
     std::function<void(const QString& title)> onReport;
     // What the open-file dialog answers (nothing: cancelled); the real dialog when realOpenDialog is set.
     std::optional<QString> openDialogAnswer;
@@ -38,6 +62,10 @@ public:
     // The address that would go to the browser or the mail program.
     void openUrl(const QUrl& url) override { log << QStringLiteral("url %1").arg(url.toString()); }
     void quitApplication() override { log << QStringLiteral("quit"); }
+    std::unique_ptr<DesktopJob> desktopJob(QWidget*) override
+    {
+        return std::make_unique<RecordingDesktopJob>(desktopLog);
+    }
 
     int count(const QString& entry) const { return log.count(entry); }
 };
