@@ -6,9 +6,11 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Build and run: compiler, CMake, Qt 6 Widgets (with the offscreen and X11
-# platform plugins, and the Wayland one) and the Arial-metric font the windows
-# are laid out for.
-PACKAGES      := g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6gui6 qt6-wayland fonts-liberation2
+# platform plugins, and the Wayland one), the Arial-metric font the windows
+# are laid out for, Qt's lrelease and lupdate for the catalogs in i18n/, and
+# Qt's own catalogs (file dialog, buttons) for the same languages.
+PACKAGES      := g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6gui6 qt6-wayland fonts-liberation2 \
+                 qt6-l10n-tools qt6-translations-l10n
 # `make deb` builds $(BUILD)/bytesnip_<version>_<arch>.deb, which installs into
 # /usr. CPack's DEB generator takes the library dependencies from
 # dpkg-shlibdeps; lintian, appstreamcli and desktop-file-validate check the result.
@@ -56,7 +58,7 @@ PREFIX ?= $(HOME)/.local
 # `make install` build the program alone, without the tests.
 WERROR ?= OFF
 
-.PHONY: all deps test-deps configure build build-all run test install deb sanitize-build fuzz bench clean
+.PHONY: all deps test-deps configure build build-all run test install deb sanitize-build fuzz bench translations clean
 
 all: build
 
@@ -102,6 +104,12 @@ test: test-deps build-all sanitize-build
 
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The catalogs in i18n/ brought up to date with the texts of the code: new
+# texts to translate (marked unfinished), gone ones dropped, a catalog made
+# for a language newly listed in i18n/languages.
+translations: configure
+	cmake --build $(BUILD) --target translations
 
 deb: build
 	$(call install_missing,$(DEB_PACKAGES))
