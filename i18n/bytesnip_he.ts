@@ -5,15 +5,15 @@
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
-        <translation>מעתיק חלק מקובץ לקובץ חדש.</translation>
+        <translation>העתקת חלק מקובץ לקובץ חדש.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
-        <translation>מציג עזרה זו ויוצא.</translation>
+        <translation>הצגת עזרה זו ויציאה.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
-        <translation>מציג את הגרסה ויוצא.</translation>
+        <translation>הצגת הגרסה ויציאה.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -185,8 +185,8 @@ your requested file portion should be saved ..</source>
     <message>
         <source>Bytesnip will extract the specified portion
 of a file and save it under its own file name.</source>
-        <translation>Bytesnip מחלץ את החלק המבוקש של קובץ
-ושומר אותו בשם קובץ משלו.</translation>
+        <translation>התוכנה Bytesnip מחלצת את החלק המבוקש של קובץ
+ושומרת אותו בשם קובץ משלו.</translation>
     </message>
 </context>
 </TS>

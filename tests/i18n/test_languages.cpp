@@ -15,70 +15,19 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
-
-#include <map>
-#include <memory>
 
 #include "app/language.h"
 #include "app/startup.h"
 #include "platform/platform.h"
+#include "tests/i18n/catalogs.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
+using catalogs::Message;
+using catalogs::shippedLanguages;
+
 namespace {
-
-// One message of a catalog: its context, source text and translation (each
-// plural form, for a text with a count).
-struct Message {
-    QString context;
-    QString source;
-    QStringList translations;
-};
-
-QStringList shippedLanguages()
-{
-    QFile list(QStringLiteral(I18N_DIR "/languages"));
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) qFatal("no i18n/languages");
-    QStringList codes;
-    while (!list.atEnd()) {
-        const QString line = QString::fromUtf8(list.readLine()).trimmed();
-        if (!line.isEmpty() && !line.startsWith(u'#')) codes << line;
-    }
-    return codes;
-}
-
-QList<Message> catalog(const QString& code)
-{
-    QFile file(QStringLiteral(I18N_DIR "/bytesnip_%1.ts").arg(code));
-    if (!file.open(QIODevice::ReadOnly)) qFatal("no catalog for %s", qPrintable(code));
-    QXmlStreamReader xml(&file);
-    QList<Message> messages;
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const auto name = xml.name();
-        if (name == u"name") {
-            context = xml.readElementText();
-        } else if (name == u"message") {
-            messages.append({context, {}, {}});
-        } else if (name == u"source") {
-            messages.last().source = xml.readElementText();
-        } else if (name == u"translation") {
-            // A translation with a count holds its plural forms; a plain one its text.
-            QString text;
-            QStringList forms;
-            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation")) {
-                if (xml.isCharacters()) text += xml.text();
-                if (xml.isStartElement() && xml.name() == u"numerusform") forms << xml.readElementText();
-            }
-            messages.last().translations = forms.isEmpty() ? QStringList{text} : forms;
-        }
-    }
-    if (xml.hasError()) qFatal("%s: %s", qPrintable(file.fileName()), qPrintable(xml.errorString()));
-    return messages;
-}
 
 // The placeholders of a text, %1 to %99 and %n, each as often as it comes.
 QStringList placeholders(const QString& text)
@@ -229,7 +178,7 @@ void TestLanguages::windowsInLanguage()
     QCOMPARE(useLanguage({code}), code);
     // The English texts this language translates otherwise; none may be left.
     QSet<QString> english;
-    for (const Message& message : catalog(code)) {
+    for (const Message& message : catalogs::read(code)) {
         if (message.translations.value(0) == message.source) continue;
         english << message.source << withoutAccessKey(message.source);
     }
@@ -270,7 +219,7 @@ void TestLanguages::catalogKeepsMarkers()
 {
     QFETCH(QString, code);
     QStringList faults;
-    for (const Message& message : catalog(code)) {
+    for (const Message& message : catalogs::read(code)) {
         const QString where = message.context + " \"" + message.source + "\": ";
         for (const QString& translation : message.translations) {
             if (translation.isEmpty()) faults << where + "empty";
