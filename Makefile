@@ -6,10 +6,12 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Build and run: compiler, CMake, Qt 6 Widgets (with the offscreen and X11
-# platform plugins, and the Wayland one) and Qt D-Bus (in qt6-base-dev, for
-# the taskbar, job list and notifications), and the Arial-metric font the
-# windows are laid out for.
-PACKAGES      := g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6gui6 qt6-wayland fonts-liberation2
+# platform plugins, and the Wayland one), Qt D-Bus (in qt6-base-dev, for the
+# taskbar, job list and notifications), the Arial-metric font the windows are
+# laid out for, Qt's lrelease and lupdate for the catalogs in i18n/, and Qt's
+# own catalogs (file dialog, buttons) for the same languages.
+PACKAGES      := g++ make cmake qt6-base-dev qt6-base-dev-tools libqt6gui6 qt6-wayland fonts-liberation2 \
+                 qt6-l10n-tools qt6-translations-l10n
 # `make deb` builds $(BUILD)/bytesnip_<version>_<arch>.deb, which installs into
 # /usr. CPack's DEB generator takes the library dependencies from
 # dpkg-shlibdeps; lintian, appstreamcli and desktop-file-validate check the result.
@@ -22,10 +24,11 @@ DEB_PACKAGES  := dpkg-dev lintian appstream desktop-file-utils
 # gives it a session bus of its own; dbus-x11 (on many desktops) would make a
 # program without one start a bus that outlives it, so the tests run with it.
 # The desktop job's test plays the desktop's taskbar, job list and
-# notification services in Python (dbus-python on GLib's main loop).
+# notification services in Python (dbus-python on GLib's main loop); the
+# language tests draw the Chinese and Japanese windows with a CJK font.
 TEST_PACKAGES := xvfb xauth xdotool x11-utils desktop-file-utils $(DEB_PACKAGES) \
                  python3-pyatspi at-spi2-core dbus-daemon dbus-x11 weston qt6-wayland \
-                 python3-dbus python3-gi
+                 python3-dbus python3-gi fonts-wqy-microhei
 
 # `make test` runs the suite a second time built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; `make fuzz` fuzzes the number texts with
@@ -60,7 +63,7 @@ PREFIX ?= $(HOME)/.local
 # `make install` build the program alone, without the tests.
 WERROR ?= OFF
 
-.PHONY: all deps test-deps configure build build-all run test install deb sanitize-build fuzz bench clean
+.PHONY: all deps test-deps configure build build-all run test install deb sanitize-build fuzz bench translations clean
 
 all: build
 
@@ -106,6 +109,12 @@ test: test-deps build-all sanitize-build
 
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The catalogs in i18n/ brought up to date with the texts of the code: new
+# texts to translate (marked unfinished), gone ones dropped, a catalog made
+# for a language newly listed in i18n/languages.
+translations: configure
+	cmake --build $(BUILD) --target translations
 
 deb: build
 	$(call install_missing,$(DEB_PACKAGES))

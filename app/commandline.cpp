@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cerrno>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr char kCommand[] = "bytesnip";
 // Unknown options and too many files, as usage errors go.
 constexpr int kUsageError = 2;
 
@@ -62,20 +62,26 @@ CommandLine endWith(int status, const QString& output, const QString& error)
 
 CommandLine parseCommandLine(const QList<QByteArray>& arguments)
 {
+    // The texts are in the user's language where the catalogs are loaded;
+    // Qt's catalog has the usage's headings and its error texts.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Copies one piece of a file into a new file."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Copies one piece of a file into a new file."));
     // Not addHelpOption(): its --help-all lists Qt's own options, which this
     // program does not take from the command line.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and exits."));
+                                  QCoreApplication::translate("CommandLine", "Shows this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and exits."));
+                                     QCoreApplication::translate("CommandLine", "Shows the version and exits."));
     parser.addOption(help);
     parser.addOption(version);
+    //: The usage's name for the file argument, in capitals as the usage of other commands writes it.
+    const QString file = QCoreApplication::translate("CommandLine", "FILE");
     parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("The file to copy from: it fills the source field, and the end field gets its size."),
-        QStringLiteral("[FILE]"));
+        file,
+        QCoreApplication::translate(
+            "CommandLine", "The file to copy from: it fills the source field, and the end field gets its size."),
+        '[' + file + ']');
 
     QStringList texts;
     for (const QByteArray& argument : arguments) texts << fileNameText(argument);
@@ -89,8 +95,11 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
     if (parser.isSet(version))
         return endWith(0, QLatin1String(kCommand) + ' ' + QStringLiteral(BYTESNIP_VERSION) + '\n', {});
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return endWith(kUsageError, {}, prefix + QStringLiteral("Only one FILE may be given.\n") + usage);
+    if (files.size() > 1) {
+        //: FILE as the usage names the file argument.
+        const QString tooMany = QCoreApplication::translate("CommandLine", "Only one FILE may be given.");
+        return endWith(kUsageError, {}, prefix + tooMany + '\n' + usage);
+    }
 
     CommandLine command;
     if (!files.isEmpty()) command.file = fileNameText(fromCurrentFolder(fileNameBytes(files.front())));
@@ -113,6 +122,7 @@ int finishWithoutWindow(const CommandLine& command)
     print(stderr, command.standardError);
     if (written) return command.exitCode;
     // Help that went nowhere (a full disk, a closed output) is no success.
-    std::fprintf(stderr, "%s: cannot write to standard output\n", kCommand);
+    const QByteArray problem = QCoreApplication::translate("CommandLine", "cannot write to standard output").toUtf8();
+    std::fprintf(stderr, "%s: %s\n", kCommand, problem.constData());
     return 1;
 }

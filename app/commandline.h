@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+// The command's name, as the usage and its messages give it.
+inline constexpr char kCommand[] = "bytesnip";
+
 // What `bytesnip [FILE]`, `--help` and `--version` ask for.
 struct CommandLine {
     // Open the window; `file` is the source field's text when a FILE was given.

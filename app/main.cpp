@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/startup.h"
 #include "platform/platform.h"
 #include "settings/rememberednames.h"
@@ -8,17 +9,27 @@
 
 int main(int argc, char* argv[])
 {
-    // Read before any application object exists, so that --help and --version
+    // Read before any window system is reached, so that --help and --version
     // need no display.
     QList<QByteArray> arguments;
     for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
     const CommandLine command = parseCommandLine(arguments);
-    if (!command.openWindow) return finishWithoutWindow(command);
 
     // Qt is not given the arguments: its own options (-platform, -style, ...)
     // would take a FILE of that name even after "--". The environment still
     // sets them (QT_QPA_PLATFORM, ...).
     int qtArgc = argc > 0 ? 1 : 0;
+    if (!command.openWindow) {
+        // Said again in the user's language: the catalogs need an
+        // application object, though not a display. Named so, the usage
+        // says "bytesnip" whatever path started the program.
+        QByteArray name(kCommand);
+        char* nameOnly[] = {name.data(), nullptr};
+        QCoreApplication app(qtArgc, nameOnly);
+        useDesktopLanguage();
+        return finishWithoutWindow(parseCommandLine(arguments));
+    }
+
     QApplication app(qtArgc, argv);
     setUpApplication();
     Platform desktop;

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "app/language.h"
 #include "bytesnip_version.h"
 #include "platform/platform.h"
 #include "ui/glyphs.h"
@@ -11,6 +12,8 @@
 
 void setUpApplication()
 {
+    // Before the first window, which takes its texts and direction from it.
+    useDesktopLanguage();
     // A pipe whose reader has gone fails the write with EPIPE, which the copy
     // reports; a file-size limit (`ulimit -f`) fails it with EFBIG, which ends
     // the copy as a partial success and a save as "Unable to write to".

@@ -46,6 +46,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries: the font the windows are laid out for, and the
 # platform plugin for Wayland desktops.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-wayland")
+# Qt's own catalogs: the file dialog and the message boxes' buttons in the
+# user's language. Without them the program's own texts are still translated.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian's hardening: the whole table of program addresses read-only once

@@ -1,5 +1,8 @@
 # Sourced by the tests that drive the real program from outside.
 
+# The program follows the desktop's language; these tests read its English.
+export LANGUAGE= LC_ALL=C.UTF-8
+
 # begin_work: a temporary folder $work for the test, removed when the test
 # ends, together with the program ($pid), any further copies of it ($others),
 # the processes that help the test ($helpers: a compositor, a pipe's reader)

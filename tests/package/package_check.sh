@@ -59,6 +59,7 @@ for want in fonts-liberation2 qt6-wayland libqt6widgets6 libc6; do
     grep -qE "(^|, )$want( |,|$)" <<<"$depends" || fail "Depends lacks $want: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = bytesnip ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # The file list: exactly these files, nothing else.
 root="$work/root"
@@ -88,6 +89,8 @@ grep -qx 'Exec="/usr/bin/bytesnip" %f' "$entry" || fail "the menu entry does not
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not validate"
 grep -q '<launchable type="desktop-id">bytesnip.desktop</launchable>' "$root"/usr/share/metainfo/*.metainfo.xml \
     || fail "the metainfo does not name the menu entry"
+grep -q "<release version=\"$(dpkg-deb -f "$deb" Version)\"" "$root"/usr/share/metainfo/*.metainfo.xml \
+    || fail "the metainfo has no release entry for version $(dpkg-deb -f "$deb" Version)"
 zcat "$root/usr/share/man/man1/bytesnip.1.gz" | grep -q 'XDG_CONFIG_HOME' || fail "the manual page does not say where settings live"
 
 # lintian: no errors and no warnings. (lintian says it should not run as root;

@@ -1,0 +1,192 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copies one piece of a file into a new file.</source>
+        <translation>Kopiert einen Teil einer Datei in eine neue Datei.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The usage&apos;s name for the file argument, in capitals as the usage of other commands writes it.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>The file to copy from: it fills the source field, and the end field gets its size.</source>
+        <translation>Die Datei, aus der kopiert wird: Sie füllt das Quellfeld, und das Endfeld erhält ihre Größe.</translation>
+    </message>
+    <message>
+        <source>Only one FILE may be given.</source>
+        <extracomment>FILE as the usage names the file argument.</extracomment>
+        <translation>Es darf nur eine DATEI angegeben werden.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>Schreiben in die Standardausgabe nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>GradientForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>Ver&amp;schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>please enter the ending position</source>
+        <translation>Endposition eingeben</translation>
+    </message>
+    <message>
+        <source>Bytesnip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Copy piece of a file:</source>
+        <translation>Teil einer Datei kopieren:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy file:</source>
+        <translation>&amp;Quelle:</translation>
+    </message>
+    <message>
+        <source>&amp;to:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <source>&amp;from byte:</source>
+        <translation>&amp;Von Byte:</translation>
+    </message>
+    <message>
+        <source>t&amp;o:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>start &quot;extraction&quot; ..</source>
+        <translation>Kopieren starten</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>select a file ..</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>select a file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>a few notes about this program ..</source>
+        <translation>Informationen über dieses Programm</translation>
+    </message>
+    <message>
+        <source>About Bytesnip</source>
+        <translation>Über Bytesnip</translation>
+    </message>
+    <message>
+        <source>terminate without action ..</source>
+        <translation>Beenden, ohne zu kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>please enter the filename of which to
+extract your preferred &quot;byte portion&quot; ..
+(you can use the button right of the field to select)</source>
+        <translation>Name der Datei eingeben, aus der
+ein Byte-Abschnitt kopiert werden soll
+(die Schaltfläche rechts neben dem Feld öffnet die Auswahl)</translation>
+    </message>
+    <message>
+        <source>please enter the position where the
+extraction should begin from ( 0 = first byte )</source>
+        <translation>Position eingeben, ab der
+kopiert wird (0 = erstes Byte)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>please enter the name under which
+your requested file portion should be saved ..</source>
+        <translation>Name eingeben, unter dem der
+kopierte Teil gespeichert werden soll</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Program information</source>
+        <translation>Programminformationen</translation>
+    </message>
+    <message>
+        <source>Bytesnip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <comment>the numbers come from the project version</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>Bytesnip-Website</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>Bytesnip kopiert den angegebenen Teil einer Datei
+und speichert ihn unter einem eigenen Dateinamen.</translation>
+    </message>
+</context>
+</TS>

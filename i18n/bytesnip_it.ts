@@ -1,0 +1,192 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copies one piece of a file into a new file.</source>
+        <translation>Copia una parte di un file in un nuovo file.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The usage&apos;s name for the file argument, in capitals as the usage of other commands writes it.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>The file to copy from: it fills the source field, and the end field gets its size.</source>
+        <translation>Il file da cui copiare: riempie il campo di origine, e il campo finale ne riceve la dimensione.</translation>
+    </message>
+    <message>
+        <source>Only one FILE may be given.</source>
+        <extracomment>FILE as the usage names the file argument.</extracomment>
+        <translation>Si può indicare un solo FILE.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossibile scrivere sullo standard output</translation>
+    </message>
+</context>
+<context>
+    <name>GradientForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Sposta</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>please enter the ending position</source>
+        <translation>Inserire la posizione finale</translation>
+    </message>
+    <message>
+        <source>Bytesnip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Copy piece of a file:</source>
+        <translation>Copia una parte di un file:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy file:</source>
+        <translation>O&amp;rigine:</translation>
+    </message>
+    <message>
+        <source>&amp;to:</source>
+        <translation>&amp;Destinazione:</translation>
+    </message>
+    <message>
+        <source>&amp;from byte:</source>
+        <translation>Dal &amp;byte:</translation>
+    </message>
+    <message>
+        <source>t&amp;o:</source>
+        <translation>&amp;Fino a:</translation>
+    </message>
+    <message>
+        <source>start &quot;extraction&quot; ..</source>
+        <translation>Avvia la copia</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>select a file ..</source>
+        <translation>Seleziona un file</translation>
+    </message>
+    <message>
+        <source>select a file</source>
+        <translation>Seleziona un file</translation>
+    </message>
+    <message>
+        <source>a few notes about this program ..</source>
+        <translation>Informazioni su questo programma</translation>
+    </message>
+    <message>
+        <source>About Bytesnip</source>
+        <translation>Informazioni su Bytesnip</translation>
+    </message>
+    <message>
+        <source>terminate without action ..</source>
+        <translation>Esci senza copiare</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>please enter the filename of which to
+extract your preferred &quot;byte portion&quot; ..
+(you can use the button right of the field to select)</source>
+        <translation>Inserire il nome del file da cui
+estrarre una porzione di byte
+(si può sceglierlo con il pulsante a destra del campo)</translation>
+    </message>
+    <message>
+        <source>please enter the position where the
+extraction should begin from ( 0 = first byte )</source>
+        <translation>Inserire la posizione da cui
+inizia la copia (0 = primo byte)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>please enter the name under which
+your requested file portion should be saved ..</source>
+        <translation>Inserire il nome con cui
+salvare la porzione copiata</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Program information</source>
+        <translation>Informazioni sul programma</translation>
+    </message>
+    <message>
+        <source>Bytesnip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <comment>the numbers come from the project version</comment>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>Sito web di Bytesnip</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>Bytesnip estrae la porzione indicata di un file
+e la salva con un proprio nome di file.</translation>
+    </message>
+</context>
+</TS>

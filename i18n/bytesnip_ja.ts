@@ -1,0 +1,192 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copies one piece of a file into a new file.</source>
+        <translation>ファイルの一部を新しいファイルにコピーします。</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The usage&apos;s name for the file argument, in capitals as the usage of other commands writes it.</extracomment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>The file to copy from: it fills the source field, and the end field gets its size.</source>
+        <translation>コピー元のファイル。コピー元の欄に入り、終了の欄にはそのサイズが入ります。</translation>
+    </message>
+    <message>
+        <source>Only one FILE may be given.</source>
+        <extracomment>FILE as the usage names the file argument.</extracomment>
+        <translation>ファイルは 1 つだけ指定できます。</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>標準出力に書き込めません</translation>
+    </message>
+</context>
+<context>
+    <name>GradientForm</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>移動(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>please enter the ending position</source>
+        <translation>終了位置を入力してください</translation>
+    </message>
+    <message>
+        <source>Bytesnip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Copy piece of a file:</source>
+        <translation>ファイルの一部をコピー:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy file:</source>
+        <translation>コピー元(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;to:</source>
+        <translation>コピー先(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;from byte:</source>
+        <translation>開始バイト(&amp;F):</translation>
+    </message>
+    <message>
+        <source>t&amp;o:</source>
+        <translation>終了バイト(&amp;T):</translation>
+    </message>
+    <message>
+        <source>start &quot;extraction&quot; ..</source>
+        <translation>コピーを開始します</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>select a file ..</source>
+        <translation>ファイルを選択します</translation>
+    </message>
+    <message>
+        <source>select a file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>a few notes about this program ..</source>
+        <translation>このプログラムについて</translation>
+    </message>
+    <message>
+        <source>About Bytesnip</source>
+        <translation>Bytesnip について</translation>
+    </message>
+    <message>
+        <source>terminate without action ..</source>
+        <translation>コピーせずに終了します</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>please enter the filename of which to
+extract your preferred &quot;byte portion&quot; ..
+(you can use the button right of the field to select)</source>
+        <translation>バイト範囲を取り出す
+ファイルの名前を入力してください
+（欄の右のボタンで選択することもできます）</translation>
+    </message>
+    <message>
+        <source>please enter the position where the
+extraction should begin from ( 0 = first byte )</source>
+        <translation>コピーを開始する位置を入力してください
+（0 = 先頭のバイト）</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>please enter the name under which
+your requested file portion should be saved ..</source>
+        <translation>コピーした部分を保存する
+ファイルの名前を入力してください</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Program information</source>
+        <translation>プログラム情報</translation>
+    </message>
+    <message>
+        <source>Bytesnip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <comment>the numbers come from the project version</comment>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>Bytesnip のウェブサイト</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>Bytesnip はファイルの指定した部分を取り出し、
+別の名前のファイルとして保存します。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,192 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copies one piece of a file into a new file.</source>
+        <translation>Kopiuje fragment pliku do nowego pliku.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The usage&apos;s name for the file argument, in capitals as the usage of other commands writes it.</extracomment>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>The file to copy from: it fills the source field, and the end field gets its size.</source>
+        <translation>Plik, z którego kopiować: trafia do pola źródła, a pole końca otrzymuje jego rozmiar.</translation>
+    </message>
+    <message>
+        <source>Only one FILE may be given.</source>
+        <extracomment>FILE as the usage names the file argument.</extracomment>
+        <translation>Można podać tylko jeden PLIK.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>nie można pisać na standardowe wyjście</translation>
+    </message>
+</context>
+<context>
+    <name>GradientForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>Prze&amp;nieś</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>Zwiększ</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Zmniejsz</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>please enter the ending position</source>
+        <translation>Wpisz pozycję końcową</translation>
+    </message>
+    <message>
+        <source>Bytesnip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Copy piece of a file:</source>
+        <translation>Kopiowanie fragmentu pliku:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy file:</source>
+        <translation>Ź&amp;ródło:</translation>
+    </message>
+    <message>
+        <source>&amp;to:</source>
+        <translation>&amp;Cel:</translation>
+    </message>
+    <message>
+        <source>&amp;from byte:</source>
+        <translation>Od &amp;bajtu:</translation>
+    </message>
+    <message>
+        <source>t&amp;o:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>start &quot;extraction&quot; ..</source>
+        <translation>Rozpocznij kopiowanie</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>select a file ..</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>select a file</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>a few notes about this program ..</source>
+        <translation>Informacje o tym programie</translation>
+    </message>
+    <message>
+        <source>About Bytesnip</source>
+        <translation>O programie Bytesnip</translation>
+    </message>
+    <message>
+        <source>terminate without action ..</source>
+        <translation>Zakończ bez kopiowania</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>please enter the filename of which to
+extract your preferred &quot;byte portion&quot; ..
+(you can use the button right of the field to select)</source>
+        <translation>Wpisz nazwę pliku, z którego
+chcesz wyodrębnić fragment bajtów
+(możesz go wybrać przyciskiem po prawej stronie pola)</translation>
+    </message>
+    <message>
+        <source>please enter the position where the
+extraction should begin from ( 0 = first byte )</source>
+        <translation>Wpisz pozycję, od której
+zaczyna się kopiowanie (0 = pierwszy bajt)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>please enter the name under which
+your requested file portion should be saved ..</source>
+        <translation>Wpisz nazwę, pod którą
+zostanie zapisany skopiowany fragment</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Program information</source>
+        <translation>Informacje o programie</translation>
+    </message>
+    <message>
+        <source>Bytesnip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <comment>the numbers come from the project version</comment>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Strona WWW</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>Strona WWW programu Bytesnip</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>Bytesnip wyodrębnia wskazany fragment pliku
+i zapisuje go pod własną nazwą pliku.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,192 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Copies one piece of a file into a new file.</source>
+        <translation>将文件的一部分复制到新文件中。</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Shows the version and exits.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The usage&apos;s name for the file argument, in capitals as the usage of other commands writes it.</extracomment>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>The file to copy from: it fills the source field, and the end field gets its size.</source>
+        <translation>要从中复制的文件：它会填入源字段，结束字段则填入其大小。</translation>
+    </message>
+    <message>
+        <source>Only one FILE may be given.</source>
+        <extracomment>FILE as the usage names the file argument.</extracomment>
+        <translation>只能指定一个文件。</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>无法写入标准输出</translation>
+    </message>
+</context>
+<context>
+    <name>GradientForm</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>移动(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减少</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>please enter the ending position</source>
+        <translation>请输入结束位置</translation>
+    </message>
+    <message>
+        <source>Bytesnip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Copy piece of a file:</source>
+        <translation>复制文件的一部分：</translation>
+    </message>
+    <message>
+        <source>&amp;Copy file:</source>
+        <translation>源文件(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;to:</source>
+        <translation>目标文件(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;from byte:</source>
+        <translation>起始字节(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>t&amp;o:</source>
+        <translation>结束字节(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>start &quot;extraction&quot; ..</source>
+        <translation>开始复制</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>select a file ..</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>select a file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>a few notes about this program ..</source>
+        <translation>关于本程序</translation>
+    </message>
+    <message>
+        <source>About Bytesnip</source>
+        <translation>关于 Bytesnip</translation>
+    </message>
+    <message>
+        <source>terminate without action ..</source>
+        <translation>不复制，直接退出</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>please enter the filename of which to
+extract your preferred &quot;byte portion&quot; ..
+(you can use the button right of the field to select)</source>
+        <translation>请输入要从中提取
+字节片段的文件名
+（也可以使用字段右侧的按钮选择）</translation>
+    </message>
+    <message>
+        <source>please enter the position where the
+extraction should begin from ( 0 = first byte )</source>
+        <translation>请输入开始复制的位置
+（0 = 第一个字节）</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>please enter the name under which
+your requested file portion should be saved ..</source>
+        <translation>请输入保存所复制片段
+时使用的文件名</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Program information</source>
+        <translation>程序信息</translation>
+    </message>
+    <message>
+        <source>Bytesnip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <comment>the numbers come from the project version</comment>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>Bytesnip 网站</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>Bytesnip 提取文件中的指定部分，
+并以单独的文件名保存。</translation>
+    </message>
+</context>
+</TS>
