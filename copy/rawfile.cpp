@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "copy/rawfault.h"
 #include "core/errors.h"
 
 namespace {
