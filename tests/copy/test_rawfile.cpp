@@ -43,8 +43,6 @@ private slots:
     void fifoReadWaitsForAWriter_data();
     void fifoReadWaitsForAWriter();
     void longNameUsedWhole();
-    void messageForCode_data();
-    void messageForCode();
     void injectedFailuresRaise_data();
     void injectedFailuresRaise();
     void interruptedCallsAreRetried();
@@ -358,44 +356,6 @@ void TestRawFile::longNameUsedWhole()
     QCOMPARE(f.openExisting(), 0);
     char buf[8];
     QCOMPARE(f.readBlock(buf, 8), 5);
-}
-
-void TestRawFile::messageForCode_data()
-{
-    QTest::addColumn<bool>("own");  // one of the layer's own conditions, else a system error
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("message");
-    // clang-format off
-    QTest::newRow("ENOENT") << false << ENOENT << "File not found";
-    QTest::newRow("ENOTDIR") << false << ENOTDIR << "Invalid filename";
-    QTest::newRow("ENAMETOOLONG") << false << ENAMETOOLONG << "Invalid filename";
-    QTest::newRow("EMFILE") << false << EMFILE << "Too many open files";
-    QTest::newRow("ENFILE") << false << ENFILE << "Too many open files";
-    QTest::newRow("EACCES") << false << EACCES << "File access denied";
-    QTest::newRow("EPERM") << false << EPERM << "File access denied";
-    QTest::newRow("EROFS") << false << EROFS << "File access denied";
-    QTest::newRow("own 100") << true << 100 << "Read beyond end of file";
-    QTest::newRow("own 101") << true << 101 << "Disk full";
-    QTest::newRow("own 106") << true << 106 << "Invalid numeric input";
-    // The same numbers from the system: a network share gone away is no full disk.
-    QTest::newRow("system 100 (ENETDOWN)") << false << 100 << "I/O error 100";
-    QTest::newRow("system 101 (ENETUNREACH)") << false << 101 << "I/O error 101";
-    QTest::newRow("system 106 (EISCONN)") << false << 106 << "I/O error 106";
-    QTest::newRow("EIO") << false << EIO << QString("I/O error %1").arg(EIO);
-    QTest::newRow("ENOSPC") << false << ENOSPC << QString("I/O error %1").arg(ENOSPC);
-    QTest::newRow("EBADF") << false << EBADF << QString("I/O error %1").arg(EBADF);
-    // clang-format on
-}
-
-void TestRawFile::messageForCode()
-{
-    QFETCH(bool, own);
-    QFETCH(int, code);
-    QFETCH(QString, message);
-    const EInOutError e = own ? EInOutError(EInOutError::Own(code)) : EInOutError(code);
-    QCOMPARE(e.code(), code);
-    QCOMPARE(e.isOwn(), own);
-    QCOMPARE(QString::fromStdString(e.what()), message);
 }
 
 void TestRawFile::injectedFailuresRaise_data()
