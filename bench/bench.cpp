@@ -565,52 +565,71 @@ void printRound(const char* name, const Round& r)
                 cpuRatio2048(r), asleep(r), static_cast<long long>(r.window.steps), longestGapMs(r), p99GapMs(r));
 }
 
+// What the summary holds the figures to. Each is a most: the copy's time and
+// processor ratios against dd bs=2048 (medians), the resident memory a copy
+// adds to the idle window, the bar's value changes in one copy, the longest
+// and the 99th-percentile gap between two event steps (worst round), and the
+// start-up against a minimal Qt program (median).
+struct Targets {
+    double copyRatio;
+    double processorRatio;
+    double peakMiB;
+    int barChanges;
+    double longestGapMs;
+    double p99GapMs;
+    double startRatio;
+};
+constexpr Targets kTargets = {
+    .copyRatio = 1.05,
+    .processorRatio = 1.05,
+    .peakMiB = 2,
+    .barChanges = 101,
+    .longestGapMs = 5,
+    .p99GapMs = 2,
+    .startRatio = 1.30,
+};
+
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+// The Qt platform the window copies on; the start-ups are always offscreen.
+QByteArray useWindowPlatform()
 {
-    const Options options = parse(argc, argv);
-    const int cpu = pinToOneProcessor(options.cpu);
-    const QByteArray platformName = qgetenv("BENCH_PLATFORM").isEmpty() ? "offscreen" : qgetenv("BENCH_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", platformName);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QApplication app(argc, argv);
-    setUpApplication();
-    BenchPlatform platform;
+    const QByteArray name = qgetenv("BENCH_PLATFORM").isEmpty() ? "offscreen" : qgetenv("BENCH_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", name);
+    return name;
+}
 
-    QTemporaryDir dir(options.dir + QStringLiteral("/bytesnip-bench-XXXXXX"));
-    if (!dir.isValid()) fail("cannot make a folder in " + options.dir.toStdString());
+Job jobIn(const QTemporaryDir& dir, std::int64_t sizeMiB)
+{
     Job job;
     job.source = dir.filePath(QStringLiteral("source.bin")).toStdString();
     job.destination = dir.filePath(QStringLiteral("destination.bin")).toStdString();
-    job.size = options.sizeMiB * kMiB;
-    // The window's remembered names stay in the benchmark's folder.
-    const QByteArray programFile = QFile::encodeName(dir.filePath(QStringLiteral("bytesnip")));
+    job.size = sizeMiB * kMiB;
+    return job;
+}
 
-    if (options.copyOnly) {
-        makeSource(job.source, job.size);
-        TForm1 form(platform, programFile);
-        const CopyFigures f = copyThroughWindow(job, form, platform);
-        checkDestination(job, "window");
-        std::printf(
-            "window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times, event steps %lld "
-            "taking %.1f ms\n",
-            static_cast<long long>(job.length()), f.time.wall, f.time.cpu, f.barChanges,
-            static_cast<long long>(f.steps), f.inStepsMs);
-        return 0;
-    }
+// --copy-only: one copy through the window, for callgrind.
+int copyOnce(const Job& job, BenchPlatform& platform, const QByteArray& programFile)
+{
+    makeSource(job.source, job.size);
+    TForm1 form(platform, programFile);
+    const CopyFigures f = copyThroughWindow(job, form, platform);
+    checkDestination(job, "window");
+    std::printf(
+        "window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times, event steps %lld "
+        "taking %.1f ms\n",
+        static_cast<long long>(job.length()), f.time.wall, f.time.cpu, f.barChanges, static_cast<long long>(f.steps),
+        f.inStepsMs);
+    return 0;
+}
 
-    std::printf("Bytesnip benchmark, everything on processor %d; the window on platform %s\n", cpu,
-                platformName.constData());
-
-    // Start-up first, while the machine is quiet.
-    std::printf("\nStart-up to the first shown window (offscreen), %d rounds after a warm-up:\n",
-                options.startupRounds);
+// The start-ups after a warm-up, shown as they are taken.
+std::vector<StartRound> timeStartUps(int rounds)
+{
+    std::printf("\nStart-up to the first shown window (offscreen), %d rounds after a warm-up:\n", rounds);
     const StartUpEnvironment startEnv;
     std::vector<StartRound> starts;
-    for (int round = 0; round <= options.startupRounds; ++round) {
+    for (int round = 0; round <= rounds; ++round) {
         StartRound r;
         r.window = timeStartUp({BENCH_PROGRAM}, startEnv.get());
         r.minimal = timeStartUp({BENCH_MINIMAL}, startEnv.get());
@@ -618,55 +637,72 @@ int main(int argc, char* argv[])
         if (round > 0) starts.push_back(r);
     }
     printFigures(kStartFigures, starts);
+    return starts;
+}
 
-    std::printf("\nSource: %lld MiB in %s; range %lld to %lld (%lld bytes)\n", static_cast<long long>(options.sizeMiB),
-                qPrintable(dir.path()), static_cast<long long>(kStart), static_cast<long long>(job.size),
-                static_cast<long long>(job.length()));
-    makeSource(job.source, job.size);
+// The copy rounds but the warm-up, and what the summary takes from all of them.
+struct CopyRounds {
+    std::vector<Round> rounds;
+    std::int64_t peakOverIdleKiB = 0;
+    std::int64_t idleKiB = 0;  // of the round with the most memory over it
+    int barChanges = 0;        // the most in one copy
+};
 
+// One round: the window, dd bs=2048, dd bs=1M, each checked.
+Round copyRound(const Job& job, BenchPlatform& platform, const QByteArray& programFile)
+{
+    Round r;
+    TForm1 form(platform, programFile);
+    r.window = copyThroughWindow(job, form, platform);
+    checkDestination(job, "window");
+    r.dd2048 = timeDd("2048", job.source, job.destination, job.length());
+    checkDestination(job, "dd bs=2048");
+    r.dd1M = timeDd("1M", job.source, job.destination, job.length());
+    checkDestination(job, "dd bs=1M");
+    return r;
+}
+
+// A warm-up and the rounds, each shown as it ends, then their figures.
+CopyRounds copyRounds(const Job& job, int rounds, BenchPlatform& platform, const QByteArray& programFile)
+{
     std::printf(
         "Rounds: warm-up, then %d x (window, dd bs=2048, dd bs=1M); seconds, wall clock | processor | the "
         "window's event steps\n",
-        options.rounds);
+        rounds);
     std::printf("  %-8s %8s %8s %8s %8s | %8s %8s %8s %8s | %6s %9s %8s\n", "round", "window", "dd-2048", "dd-1M",
                 "w/dd2048", "window", "dd-2048", "w/dd2048", "asleep", "steps", "longest", "p99");
-    std::vector<Round> rounds;
-    std::int64_t peakOverIdleKiB = 0, idleKiB = 0;
-    int barChanges = 0;
-    for (int round = 0; round <= options.rounds; ++round) {
-        Round r;
-        TForm1 form(platform, programFile);
-        r.window = copyThroughWindow(job, form, platform);
-        checkDestination(job, "window");
-        barChanges = std::max(barChanges, r.window.barChanges);
-        if (r.window.peakKiB - r.window.idleKiB > peakOverIdleKiB || round == 0) {
-            peakOverIdleKiB = std::max<std::int64_t>(0, r.window.peakKiB - r.window.idleKiB);
-            idleKiB = r.window.idleKiB;
+    CopyRounds out;
+    for (int round = 0; round <= rounds; ++round) {
+        const Round r = copyRound(job, platform, programFile);
+        out.barChanges = std::max(out.barChanges, r.window.barChanges);
+        if (r.window.peakKiB - r.window.idleKiB > out.peakOverIdleKiB || round == 0) {
+            out.peakOverIdleKiB = std::max<std::int64_t>(0, r.window.peakKiB - r.window.idleKiB);
+            out.idleKiB = r.window.idleKiB;
         }
-        r.dd2048 = timeDd("2048", job.source, job.destination, job.length());
-        checkDestination(job, "dd bs=2048");
-        r.dd1M = timeDd("1M", job.source, job.destination, job.length());
-        checkDestination(job, "dd bs=1M");
-
         printRound(round == 0 ? "warm-up" : std::to_string(round).c_str(), r);
-        if (round > 0) rounds.push_back(r);
+        if (round > 0) out.rounds.push_back(r);
     }
-    printFigures(kRoundFigures, rounds);
+    printFigures(kRoundFigures, out.rounds);
+    return out;
+}
+
+// The copy's summary lines: time, throughput, memory and the bar.
+void printCopySummary(const Job& job, const CopyRounds& copies)
+{
+    const std::vector<Round>& rounds = copies.rounds;
     const Series ratio2048 = seriesOf(rounds, wallRatio2048), ratio1M = seriesOf(rounds, wallRatio1M),
                  cpuRatio = seriesOf(rounds, cpuRatio2048), offProcessor = seriesOf(rounds, offCpu),
-                 sleeping = seriesOf(rounds, asleep), stepCounts = seriesOf(rounds, steps),
-                 longestGap = seriesOf(rounds, longestGapMs), p99Gap = seriesOf(rounds, p99GapMs);
-
+                 sleeping = seriesOf(rounds, asleep);
     const double mib = double(job.length()) / kMiB;
-    const double peakMiB = double(peakOverIdleKiB) / 1024;
-    std::printf("\nSummary (medians of %d interleaved rounds; per-round ratios; window on %s):\n", options.rounds,
-                platformName.constData());
-    std::printf("copy time ratio window/dd-2048 (median): %.3f  (min %.3f, max %.3f; target <= 1.05: %s)\n",
-                ratio2048.median(), ratio2048.min(), ratio2048.max(), verdict(ratio2048.median() <= 1.05));
+    const double peakMiB = double(copies.peakOverIdleKiB) / 1024;
+    std::printf("copy time ratio window/dd-2048 (median): %.3f  (min %.3f, max %.3f; target <= %.2f: %s)\n",
+                ratio2048.median(), ratio2048.min(), ratio2048.max(), kTargets.copyRatio,
+                verdict(ratio2048.median() <= kTargets.copyRatio));
     std::printf(
         "processor time ratio window/dd-2048 (median; other load hardly moves it): %.3f  "
-        "(min %.3f, max %.3f; target <= 1.05: %s)\n",
-        cpuRatio.median(), cpuRatio.min(), cpuRatio.max(), verdict(cpuRatio.median() <= 1.05));
+        "(min %.3f, max %.3f; target <= %.2f: %s)\n",
+        cpuRatio.median(), cpuRatio.min(), cpuRatio.max(), kTargets.processorRatio,
+        verdict(cpuRatio.median() <= kTargets.processorRatio));
     std::printf("copy time ratio window/dd-1M (median): %.3f  (min %.3f, max %.3f)\n", ratio1M.median(), ratio1M.min(),
                 ratio1M.max());
     std::printf(
@@ -678,23 +714,67 @@ int main(int argc, char* argv[])
                 mib / seriesOf(rounds, dd1MWall).median());
     std::printf(
         "peak resident memory during the copy: %.2f MiB above the idle window (idle %.1f MiB; "
-        "target <= 2 MiB: %s)\n",
-        peakMiB, double(idleKiB) / 1024, verdict(peakMiB <= 2));
-    std::printf("bar value changes in one copy: %d (at most 101: %s)\n", barChanges, verdict(barChanges <= 101));
+        "target <= %g MiB: %s)\n",
+        peakMiB, double(copies.idleKiB) / 1024, kTargets.peakMiB, verdict(peakMiB <= kTargets.peakMiB));
+    std::printf("bar value changes in one copy: %d (at most %d: %s)\n", copies.barChanges, kTargets.barChanges,
+                verdict(copies.barChanges <= kTargets.barChanges));
+}
+
+// The summary lines of the event steps and of the start-up.
+void printStepAndStartSummary(const std::vector<Round>& rounds, const std::vector<StartRound>& starts)
+{
+    const Series stepCounts = seriesOf(rounds, steps), longestGap = seriesOf(rounds, longestGapMs),
+                 p99Gap = seriesOf(rounds, p99GapMs), startRatios = seriesOf(starts, startRatio);
     std::printf(
         "event steps per copy (median): %.0f  (min %.0f, max %.0f), taking %.1f ms in all, the bar's repaints "
         "included; click to first step %.2f ms (median)\n",
         stepCounts.median(), stepCounts.min(), stepCounts.max(), seriesOf(rounds, inStepsMs).median(),
         seriesOf(rounds, firstStepMs).median());
-    std::printf("longest gap between two event steps, worst round: %.2f ms (target <= 5 ms: %s)\n", longestGap.max(),
-                verdict(longestGap.max() <= 5));
-    std::printf("99th percentile of the gaps between event steps, worst round: %.2f ms (target <= 2 ms: %s)\n",
-                p99Gap.max(), verdict(p99Gap.max() <= 2));
+    std::printf("longest gap between two event steps, worst round: %.2f ms (target <= %g ms: %s)\n", longestGap.max(),
+                kTargets.longestGapMs, verdict(longestGap.max() <= kTargets.longestGapMs));
+    std::printf("99th percentile of the gaps between event steps, worst round: %.2f ms (target <= %g ms: %s)\n",
+                p99Gap.max(), kTargets.p99GapMs, verdict(p99Gap.max() <= kTargets.p99GapMs));
     std::printf(
         "start-up ratio bytesnip/minimal Qt program (median): %.3f  (%.1f ms / %.1f ms; "
-        "target <= 1.30: %s; against an empty window without fonts %.3f)\n",
-        seriesOf(starts, startRatio).median(), seriesOf(starts, startWindow).median(),
-        seriesOf(starts, startMinimal).median(), verdict(seriesOf(starts, startRatio).median() <= 1.30),
+        "target <= %.2f: %s; against an empty window without fonts %.3f)\n",
+        startRatios.median(), seriesOf(starts, startWindow).median(), seriesOf(starts, startMinimal).median(),
+        kTargets.startRatio, verdict(startRatios.median() <= kTargets.startRatio),
         seriesOf(starts, startRatioEmpty).median());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const Options options = parse(argc, argv);
+    const int cpu = pinToOneProcessor(options.cpu);
+    const QByteArray platformName = useWindowPlatform();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    setUpApplication();
+    BenchPlatform platform;
+
+    QTemporaryDir dir(options.dir + QStringLiteral("/bytesnip-bench-XXXXXX"));
+    if (!dir.isValid()) fail("cannot make a folder in " + options.dir.toStdString());
+    const Job job = jobIn(dir, options.sizeMiB);
+    // The window's remembered names stay in the benchmark's folder.
+    const QByteArray programFile = QFile::encodeName(dir.filePath(QStringLiteral("bytesnip")));
+    if (options.copyOnly) return copyOnce(job, platform, programFile);
+
+    std::printf("Bytesnip benchmark, everything on processor %d; the window on platform %s\n", cpu,
+                platformName.constData());
+    // Start-up first, while the machine is quiet.
+    const std::vector<StartRound> starts = timeStartUps(options.startupRounds);
+
+    std::printf("\nSource: %lld MiB in %s; range %lld to %lld (%lld bytes)\n", static_cast<long long>(options.sizeMiB),
+                qPrintable(dir.path()), static_cast<long long>(kStart), static_cast<long long>(job.size),
+                static_cast<long long>(job.length()));
+    makeSource(job.source, job.size);
+    const CopyRounds copies = copyRounds(job, options.rounds, platform, programFile);
+
+    std::printf("\nSummary (medians of %d interleaved rounds; per-round ratios; window on %s):\n", options.rounds,
+                platformName.constData());
+    printCopySummary(job, copies);
+    printStepAndStartSummary(copies.rounds, starts);
     return 0;
 }

@@ -51,6 +51,121 @@ private:
     CopyHost& host_;
 };
 
+// Opens the source and creates the destination, or refuses with the copy's
+// own report and returns false.
+bool openFiles(CopyHost& host, OpenFiles& files)
+{
+    if (host.fieldText(Field::DestFile).empty()) {
+        host.report("No destination filename entered.", "Problem.", Kind::Plain);
+        return false;
+    }
+    files.src.bind(host.fieldText(Field::SrcFile));
+    if (files.src.openExisting() != 0) {
+        host.report("Could not open source file.", "Problem.", Kind::Plain);
+        return false;
+    }
+    std::string destName = host.fieldText(Field::DestFile);
+    // Creating the destination would empty the very file about to be read.
+    RawFile::Identity destId;
+    if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
+        host.report("Source and destination are the same file.", "Problem.", Kind::Plain);
+        return false;
+    }
+    files.dst.bind(std::move(destName));
+    if (files.dst.create() != 0) {
+        host.report("Could not open destination file.", "Problem.", Kind::Plain);
+        return false;
+    }
+    return true;
+}
+
+// End minus start as the fields read now: an event step may have changed them.
+std::int64_t fieldSpan(CopyHost& host)
+{
+    const std::int64_t end = host.fieldNumber(Field::End);
+    const std::int64_t start = host.fieldNumber(Field::Start);
+    return wrapSub(end, start);
+}
+
+// What the passes copied, and what stopped them short of the range's end.
+struct Copied {
+    std::int64_t bytes;
+    bool readFailed, shortWrite, windowClosed;
+    bool partial() const { return readFailed || shortWrite || windowClosed; }
+};
+
+// The next chunk of the source: what is left of the range, at most a chunk.
+// A failed read is the one error the copy handles itself: reported, it reads
+// as nothing, and the copy stops after this pass.
+std::int64_t readChunk(CopyHost& host, RawFile& src, unsigned char* buffer, std::int64_t remaining,
+                       WindowLiveWait& wait, bool& failed)
+{
+    try {
+        return src.readBlock(buffer, remaining < kChunkSize ? remaining : kChunkSize, &wait);
+    } catch (const EInOutError&) {
+        host.report("Error reading source file " + host.fieldText(Field::SrcFile) + " ..", "Error", Kind::Error);
+        failed = true;
+        return 0;
+    }
+}
+
+// The passes from where `src` stands into `dst`, each a chunk read and then
+// written, until `remaining` bytes are written, the source ends, the end
+// field is passed, a transfer falls short or a close of the window ends them;
+// the window's events run between passes as the pacer says. The loop's state
+// stays in plain locals: it runs half a million times for a GiB.
+Copied copyPasses(CopyHost& host, RawFile& src, RawFile& dst, std::int64_t remaining)
+{
+    // A pipe or device may never end by itself: a close of the window ends it.
+    const bool mayNeverEnd = !src.isRegular() || !dst.isRegular();
+    WindowLiveWait wait(host);
+    alignas(64) unsigned char buffer[kChunkSize];
+    std::int64_t copied = 0;
+    bool readFailed = false, shortWrite = false, closed = false;
+    // End minus start as the fields were last read. They change only inside
+    // an event step, so a pass without one needs no fresh look at them.
+    std::int64_t span = remaining;
+    StepPacer pacer;
+    for (;;) {
+        // The pass: a chunk read, then written.
+        wait.waited = false;
+        const std::int64_t bytesRead = readChunk(host, src, buffer, remaining, wait, readFailed);
+        const std::int64_t bytesWritten = dst.writeBlock(buffer, bytesRead, &wait);
+        copied += bytesWritten;
+        remaining -= bytesWritten;
+        // A write that takes less than it was given means the destination
+        // could not hold it all (a full disk, a size limit): not a success.
+        shortWrite = bytesWritten != bytesRead;
+
+        // The copy ends after this pass whatever a step changes. A failed
+        // read has read nothing.
+        const bool passEnds = shortWrite || remaining == 0 || bytesRead == 0;
+        if (!pacer.due(wait.waited, passEnds || !(span > copied), [&host] { return host.now(); })) continue;
+
+        // The event step, with the bar drawn for the range as it now reads.
+        host.setBar(ByteCopy::percentage(copied, fieldSpan(host)));
+        host.pumpEvents();
+        closed = wait.gaveUp || (mayNeverEnd && host.closeRequested());
+        if (closed || passEnds) break;
+        span = fieldSpan(host);
+        if (!(span > copied)) break;
+        pacer.stepped(host.now());
+    }
+    return {copied, readFailed, shortWrite, closed};
+}
+
+// Both are closed even when the first close fails; the error then goes on.
+void closeFiles(OpenFiles& files)
+{
+    try {
+        files.src.close();
+    } catch (...) {
+        files.dst.closeQuietly();
+        throw;
+    }
+    files.dst.close();
+}
+
 }  // namespace
 
 std::int64_t ByteCopy::percentage(std::int64_t copied, std::int64_t span) noexcept
@@ -80,103 +195,22 @@ void ByteCopy::run()
 
 bool ByteCopy::copyRange()
 {
-    if (host_.fieldText(Field::DestFile).empty()) {
-        host_.report("No destination filename entered.", "Problem.", Kind::Plain);
-        return true;
-    }
-
+    // Opening, with its refusals.
     OpenFiles files;
-    files.src.bind(host_.fieldText(Field::SrcFile));
-    if (files.src.openExisting() != 0) {
-        host_.report("Could not open source file.", "Problem.", Kind::Plain);
-        return true;
-    }
-
-    std::string destName = host_.fieldText(Field::DestFile);
-    // Creating the destination would empty the very file about to be read.
-    RawFile::Identity destId;
-    if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
-        host_.report("Source and destination are the same file.", "Problem.", Kind::Plain);
-        return true;
-    }
-    files.dst.bind(std::move(destName));
-    if (files.dst.create() != 0) {
-        host_.report("Could not open destination file.", "Problem.", Kind::Plain);
-        return true;
-    }
-
+    if (!openFiles(host_, files)) return true;
     host_.showBar();
-
-    std::int64_t copied = 0;
-    const std::int64_t end0 = host_.fieldNumber(Field::End);
-    const std::int64_t start0 = host_.fieldNumber(Field::Start);
-    if (end0 < start0) return false;
-    // A span too large to hold needs a negative start, which the positioning refuses.
-    std::int64_t remaining = wrapSub(end0, start0);
-
+    const std::int64_t end = host_.fieldNumber(Field::End);
+    const std::int64_t start = host_.fieldNumber(Field::Start);
+    if (end < start) return false;
     files.src.position(host_.fieldNumber(Field::Start));
 
-    // A pipe or device may never end by itself: a close of the window ends it.
-    const bool mayNeverEnd = !files.src.isRegular() || !files.dst.isRegular();
-    WindowLiveWait wait(host_);
+    // The passes. A span too large to hold needs a negative start, which the
+    // positioning has refused.
+    const Copied copied = copyPasses(host_, files.src, files.dst, wrapSub(end, start));
 
-    alignas(64) unsigned char buffer[kChunkSize];
-    bool readFailed = false;
-    bool shortWrite = false;
-    bool stopped = false;
-    // End minus start as the fields were last read. They change only inside
-    // an event step, so a pass without one needs no fresh look at them.
-    std::int64_t span = remaining;
-    // Read before each use: a step may have changed them.
-    const auto fieldSpan = [this] {
-        const std::int64_t end = host_.fieldNumber(Field::End);
-        const std::int64_t start = host_.fieldNumber(Field::Start);
-        return wrapSub(end, start);
-    };
-    StepPacer pacer;
-    for (;;) {
-        // The pass: a chunk read, then written.
-        wait.waited = false;
-        std::int64_t bytesRead;
-        try {
-            bytesRead = files.src.readBlock(buffer, remaining < kChunkSize ? remaining : kChunkSize, &wait);
-        } catch (const EInOutError&) {
-            host_.report("Error reading source file " + host_.fieldText(Field::SrcFile) + " ..", "Error", Kind::Error);
-            readFailed = true;
-            bytesRead = 0;
-        }
-        const std::int64_t bytesWritten = files.dst.writeBlock(buffer, bytesRead, &wait);
-        copied += bytesWritten;
-        remaining -= bytesWritten;
-        // A write that takes less than it was given means the destination
-        // could not hold it all (a full disk, a size limit): not a success.
-        shortWrite = bytesWritten != bytesRead;
-
-        // The copy ends after this pass whatever a step changes.
-        const bool passEnds = readFailed || shortWrite || remaining == 0 || bytesRead == 0;
-        if (!pacer.due(wait.waited, passEnds || !(span > copied), [this] { return host_.now(); })) continue;
-
-        // The event step, with the bar drawn for the range as it now reads.
-        host_.setBar(percentage(copied, fieldSpan()));
-        host_.pumpEvents();
-
-        stopped = wait.gaveUp || (mayNeverEnd && host_.closeRequested());
-        if (stopped || passEnds) break;
-        span = fieldSpan();
-        if (!(span > copied)) break;
-        pacer.stepped(host_.now());
-    }
-
-    // Both are closed even when the first close fails; the error then goes on.
-    try {
-        files.src.close();
-    } catch (...) {
-        files.dst.closeQuietly();
-        throw;
-    }
-    files.dst.close();
-
-    host_.report(IntToStr(copied) + " bytes have been written.",
-                 readFailed || shortWrite || stopped ? "Partial success." : "Succeeded.", Kind::Plain);
+    // Closing, with the report.
+    closeFiles(files);
+    host_.report(IntToStr(copied.bytes) + " bytes have been written.",
+                 copied.partial() ? "Partial success." : "Succeeded.", Kind::Plain);
     return true;
 }

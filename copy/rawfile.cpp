@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "copy/rawfault.h"
 #include "core/errors.h"
 
 namespace {
@@ -105,6 +106,11 @@ bool waitSlice(int fd, short events, RawFile::TransferWait* wait)
     pollfd p{fd, events, 0};
     ::poll(&p, 1, RawFile::kWaitSliceMs);
     return wait->keepWaiting();
+}
+
+RawFile::Identity identityFrom(const struct stat& st) noexcept
+{
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 }  // namespace
@@ -270,13 +276,13 @@ RawFile::Identity RawFile::identity()
 {
     struct stat st;
     if (::fstat(fd_, &st) != 0) raise();
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return identityFrom(st);
 }
 
 bool RawFile::identityOf(const std::string& name, Identity& out) noexcept
 {
     struct stat st;
     if (!namesAFile(name) || ::stat(name.c_str(), &st) != 0) return false;
-    out = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    out = identityFrom(st);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <sys/types.h>
 
+// The fault hook's call kinds (copy/rawfault.h, for tests).
 namespace rawfault {
 enum class Op;
 }
@@ -96,21 +97,3 @@ private:
     bool regular_ = true;
     bool fifo_ = false;
 };
-
-// Test seam: lets a test fail or shorten any single system call of the layer.
-// Costs one predictable branch per call when no hook is set.
-namespace rawfault {
-
-enum class Op { OpenExisting, Create, Position, Read, Write, Size, Close };
-
-struct Injection {
-    int error = 0;            // errno to fail the call with; 0 = let it run
-    std::int64_t limit = -1;  // Read/Write: transfer at most this many bytes; -1 = no cap
-};
-
-// Called before every system call attempt (a retried EINTR call asks again).
-using Hook = Injection (*)(Op op, void* context);
-
-void setHook(Hook hook, void* context) noexcept;  // nullptr clears
-
-}  // namespace rawfault

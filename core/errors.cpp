@@ -3,13 +3,14 @@
 #include <cerrno>
 
 namespace {
-// The layer's own codes, beside the system's errno values.
-constexpr int kReadBeyondEnd = 100;
-constexpr int kDiskFull = 101;
-constexpr int kInvalidNumericInput = 106;
+std::string numbered(int code) { return "I/O error " + std::to_string(code); }
 }  // namespace
 
 EInOutError::EInOutError(int code) : Error(messageFor(code)), code_(code) {}
+
+EInOutError::EInOutError(Own condition) : Error(messageFor(condition)), code_(static_cast<int>(condition)), own_(true)
+{
+}
 
 std::string EInOutError::messageFor(int code)
 {
@@ -22,9 +23,16 @@ std::string EInOutError::messageFor(int code)
     case EACCES:
     case EPERM:
     case EROFS: return "File access denied";
-    case kReadBeyondEnd: return "Read beyond end of file";
-    case kDiskFull: return "Disk full";
-    case kInvalidNumericInput: return "Invalid numeric input";
-    default: return "I/O error " + std::to_string(code);
+    default: return numbered(code);
     }
+}
+
+std::string EInOutError::messageFor(Own condition)
+{
+    switch (condition) {
+    case Own::ReadBeyondEnd: return "Read beyond end of file";
+    case Own::DiskFull: return "Disk full";
+    case Own::InvalidNumericInput: return "Invalid numeric input";
+    }
+    return numbered(static_cast<int>(condition));
 }

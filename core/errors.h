@@ -22,17 +22,32 @@ public:
     using Error::Error;
 };
 
-// A failed positioning, read, write, size query or close of a raw file.
+// A failed positioning, read, write, size query or close of a raw file:
+// either a system error, carrying its errno value, or one of the file layer's
+// own conditions. The two are kept apart because the layer's own numbers are
+// errno values too (ENETDOWN, ENETUNREACH, EISCONN on Linux), and a share
+// that has gone away is no full disk.
 class EInOutError : public Error {
 public:
-    explicit EInOutError(int code);
-    int code() const noexcept { return code_; }
+    // The layer's own conditions, under the numbers they have always had.
+    enum class Own { ReadBeyondEnd = 100, DiskFull = 101, InvalidNumericInput = 106 };
 
-    // "File not found", "I/O error 22", ... for an error code.
+    // A system error: `code` is its errno value.
+    explicit EInOutError(int code);
+    explicit EInOutError(Own condition);
+
+    // The errno value, or the number of an own condition.
+    int code() const noexcept { return code_; }
+    bool isOwn() const noexcept { return own_; }
+
+    // "File not found", "I/O error 22", ... for a system error code.
     static std::string messageFor(int code);
+    // "Read beyond end of file", ... for an own condition.
+    static std::string messageFor(Own condition);
 
 private:
     int code_;
+    bool own_ = false;
 };
 
 // Raised by the settings writer.

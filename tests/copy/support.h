@@ -21,6 +21,7 @@
 
 #include "copy/bytecopy.h"
 #include "copy/copyhost.h"
+#include "copy/rawfault.h"
 #include "copy/rawfile.h"
 #include "tests/common/testfiles.h"
 

@@ -30,6 +30,8 @@ private slots:
     void raisedErrors();
     void readFailureInThirdPass();
     void shortWriteIsPartialSuccess();
+    void writeFailsWithAnOwnConditionsNumber_data();
+    void writeFailsWithAnOwnConditionsNumber();
     void failingCloseGivesNoOutcome_data();
     void failingCloseGivesNoOutcome();
     void editsDuringCopy_data();
@@ -294,6 +296,39 @@ void TestByteCopy::shortWriteIsPartialSuccess()
     QCOMPARE(host.reports[0].text, QString("2148 bytes have been written."));
     QCOMPARE(host.reports[0].title, QString("Partial success."));
     QCOMPARE(readFile(path("dst")), source.left(2148));
+}
+
+void TestByteCopy::writeFailsWithAnOwnConditionsNumber_data()
+{
+    // System errors whose numbers the file layer also gives its own
+    // conditions ("Read beyond end of file", "Disk full", "Invalid numeric input").
+    QTest::addColumn<int>("code");
+    // clang-format off
+    QTest::newRow("100, ENETDOWN") << 100;
+    QTest::newRow("101, ENETUNREACH: a network share gone away") << 101;
+    QTest::newRow("106, EISCONN") << 106;
+    // clang-format on
+}
+
+void TestByteCopy::writeFailsWithAnOwnConditionsNumber()
+{
+    QFETCH(int, code);
+    FakeHost host;
+    const QByteArray source = pattern(5000);
+    setUp(host, source, "0", "5000");
+    FaultScript script([code](Op op, int nth) {
+        return op == Op::Write && nth == 2 ? rawfault::Injection{code} : rawfault::Injection{};
+    });
+    try {
+        ByteCopy(host).run();
+        QFAIL("no error");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.code(), code);
+        QVERIFY(!e.isOwn());
+        QCOMPARE(QString::fromUtf8(e.what()), QString("I/O error %1").arg(code));
+    }
+    QVERIFY(host.reports.isEmpty());
+    QCOMPARE(readFile(path("dst")), source.left(2048));  // what was written stays
 }
 
 void TestByteCopy::failingCloseGivesNoOutcome_data()

@@ -29,10 +29,8 @@ private slots:
     void init();
     void cleanup();
 
-    void openExistingFailures_data();
-    void openExistingFailures();
-    void createFailures_data();
-    void createFailures();
+    void openFailures_data();
+    void openFailures();
     void readOnlyFileOpensForReading();
     void createEmptiesExistingFile();
     void positionPastEndReadsNothing();
@@ -43,8 +41,6 @@ private slots:
     void fifoReadWaitsForAWriter_data();
     void fifoReadWaitsForAWriter();
     void longNameUsedWhole();
-    void messageForCode_data();
-    void messageForCode();
     void injectedFailuresRaise_data();
     void injectedFailuresRaise();
     void interruptedCallsAreRetried();
@@ -78,50 +74,31 @@ void TestRawFile::cleanup()
     dir_.reset();
 }
 
-void TestRawFile::openExistingFailures_data()
+void TestRawFile::openFailures_data()
 {
+    QTest::addColumn<bool>("create");  // else opened as an existing file
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("code");
     // clang-format off
-    QTest::newRow("missing file") << "missing" << ENOENT;
-    QTest::newRow("missing folder") << "nofolder/file" << ENOENT;
-    QTest::newRow("through a file") << "plain/file" << ENOTDIR;
-    QTest::newRow("a folder") << "folder" << EISDIR;
-    QTest::newRow("empty name") << "" << ENOENT;
-    QTest::newRow("component too long") << QString(300, 'n') << ENAMETOOLONG;
+    QTest::newRow("open: missing file") << false << "missing" << ENOENT;
+    QTest::newRow("open: missing folder") << false << "nofolder/file" << ENOENT;
+    QTest::newRow("open: through a file") << false << "plain/file" << ENOTDIR;
+    QTest::newRow("open: a folder") << false << "folder" << EISDIR;
+    QTest::newRow("open: empty name") << false << "" << ENOENT;
+    QTest::newRow("open: component too long") << false << QString(300, 'n') << ENAMETOOLONG;
     // The system would take "plain", which exists.
-    QTest::newRow("NUL in the name") << QString("plain") + QChar(0) + ".bak" << EINVAL;
+    QTest::newRow("open: NUL in the name") << false << QString("plain") + QChar(0) + ".bak" << EINVAL;
+    QTest::newRow("create: missing folder") << true << "nofolder/file" << ENOENT;
+    QTest::newRow("create: a folder") << true << "folder" << EISDIR;
+    QTest::newRow("create: empty name") << true << "" << ENOENT;
+    QTest::newRow("create: fifo without reader") << true << "fifo" << ENXIO;
+    QTest::newRow("create: NUL in the name") << true << QString("plain") + QChar(0) + ".bak" << EINVAL;
     // clang-format on
 }
 
-void TestRawFile::openExistingFailures()
+void TestRawFile::openFailures()
 {
-    QFETCH(QString, name);
-    QFETCH(int, code);
-    writeFile(path("plain"), "x");
-    QVERIFY(QDir(dir_->path()).mkdir("folder"));
-
-    RawFile f;
-    f.bind(name.isEmpty() ? std::string() : path(name).toStdString());
-    QCOMPARE(f.openExisting(), code);
-    QVERIFY(!f.isOpen());
-}
-
-void TestRawFile::createFailures_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("code");
-    // clang-format off
-    QTest::newRow("missing folder") << "nofolder/file" << ENOENT;
-    QTest::newRow("a folder") << "folder" << EISDIR;
-    QTest::newRow("empty name") << "" << ENOENT;
-    QTest::newRow("fifo without reader") << "fifo" << ENXIO;
-    QTest::newRow("NUL in the name") << QString("plain") + QChar(0) + ".bak" << EINVAL;
-    // clang-format on
-}
-
-void TestRawFile::createFailures()
-{
+    QFETCH(bool, create);
     QFETCH(QString, name);
     QFETCH(int, code);
     writeFile(path("plain"), "keep me");
@@ -130,7 +107,7 @@ void TestRawFile::createFailures()
 
     RawFile f;
     f.bind(name.isEmpty() ? std::string() : path(name).toStdString());
-    QCOMPARE(f.create(), code);
+    QCOMPARE(create ? f.create() : f.openExisting(), code);
     QVERIFY(!f.isOpen());
     QCOMPARE(readFile(path("plain")), QByteArray("keep me"));
 }
@@ -358,37 +335,6 @@ void TestRawFile::longNameUsedWhole()
     QCOMPARE(f.openExisting(), 0);
     char buf[8];
     QCOMPARE(f.readBlock(buf, 8), 5);
-}
-
-void TestRawFile::messageForCode_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("message");
-    // clang-format off
-    QTest::newRow("ENOENT") << ENOENT << "File not found";
-    QTest::newRow("ENOTDIR") << ENOTDIR << "Invalid filename";
-    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "Invalid filename";
-    QTest::newRow("EMFILE") << EMFILE << "Too many open files";
-    QTest::newRow("ENFILE") << ENFILE << "Too many open files";
-    QTest::newRow("EACCES") << EACCES << "File access denied";
-    QTest::newRow("EPERM") << EPERM << "File access denied";
-    QTest::newRow("EROFS") << EROFS << "File access denied";
-    QTest::newRow("own 100") << 100 << "Read beyond end of file";
-    QTest::newRow("own 101") << 101 << "Disk full";
-    QTest::newRow("own 106") << 106 << "Invalid numeric input";
-    QTest::newRow("EIO") << EIO << QString("I/O error %1").arg(EIO);
-    QTest::newRow("ENOSPC") << ENOSPC << QString("I/O error %1").arg(ENOSPC);
-    QTest::newRow("EBADF") << EBADF << QString("I/O error %1").arg(EBADF);
-    // clang-format on
-}
-
-void TestRawFile::messageForCode()
-{
-    QFETCH(int, code);
-    QFETCH(QString, message);
-    const EInOutError e(code);
-    QCOMPARE(e.code(), code);
-    QCOMPARE(QString::fromStdString(e.what()), message);
 }
 
 void TestRawFile::injectedFailuresRaise_data()

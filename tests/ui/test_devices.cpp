@@ -47,6 +47,8 @@ private slots:
     void closeEndsEndlessDeviceCopy();
     void fileSizeLimit_data();
     void fileSizeLimit();
+    void writeFailsWithAnOwnConditionsNumber_data();
+    void writeFailsWithAnOwnConditionsNumber();
 };
 
 void TestDevices::initTestCase()
@@ -284,6 +286,38 @@ void TestDevices::fileSizeLimit()
     w.form.close();
     QCOMPARE(w.platform.log.mid(2), QStringList({"FormClose", "quit"}));
     QVERIFY(readFile(w.own.ini).contains("ToName=" + files.destination.toUtf8()));
+}
+
+void TestDevices::writeFailsWithAnOwnConditionsNumber_data()
+{
+    // System errors whose numbers the file layer also gives its own conditions.
+    QTest::addColumn<int>("code");
+    // clang-format off
+    QTest::newRow("100, ENETDOWN") << 100;
+    QTest::newRow("101, ENETUNREACH: a network share gone away") << 101;
+    QTest::newRow("106, EISCONN") << 106;
+    // clang-format on
+}
+
+// A network share that goes away under a copy fails its write with the
+// network's error, which the error report shows by number: it is no full disk.
+void TestDevices::writeFailsWithAnOwnConditionsNumber()
+{
+    QFETCH(int, code);
+    Files files;
+    QVERIFY(files.make(5000));
+    Window w;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "0", "5000");
+    w.platform.log.clear();
+    {
+        support::FaultScript script([code](rawfault::Op op, int nth) {
+            return op == rawfault::Op::Write && nth == 2 ? rawfault::Injection{code} : rawfault::Injection{};
+        });
+        QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    }
+    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", QString("error I/O error %1.").arg(code)}));
+    QCOMPARE(readFile(files.destination), files.bytes.left(2048));
 }
 
 QTEST_MAIN(TestDevices)
