@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QShortcut>
 
 #include "copy/copyhost.h"
 #include "copy/probe.h"
@@ -129,6 +130,11 @@ TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
     new FileDrop(this, ui_->eSrcFile);
 
     connect(ui_->sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
+    // The buttons take no focus and Alt+O is the end field's: the one key
+    // that presses OK, anywhere in the window, is Ctrl+Enter.
+    auto* okKey = new QShortcut(this);
+    okKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(okKey, &QShortcut::activated, ui_->sbtOK, &QAbstractButton::click);
     handlers_.bind(ui_->sbtCancel, &QAbstractButton::clicked, &TForm1::sbtCancelClick);
     handlers_.bind(ui_->sbtFileSelect, &QAbstractButton::clicked, &TForm1::sbtFileSelectClick);
     handlers_.bind(ui_->sbtAbout, &QAbstractButton::clicked, &TForm1::sbtAboutClick);
@@ -222,10 +228,7 @@ void TForm1::focusMoved(QWidget* from, QWidget* to)
     if (from == ui_->eSrcFile && to && to->window() == this) srcFileLeft();
 }
 
-void TForm1::srcFileLeft()
-{
-    handlers_.run(&TForm1::eSrcFileExit);
-}
+void TForm1::srcFileLeft() { handlers_.run(&TForm1::eSrcFileExit); }
 
 void TForm1::startWithFile(const QString& name)
 {
