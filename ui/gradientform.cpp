@@ -204,8 +204,9 @@ void GradientForm::endKeyboardMove(bool keep)
 bool GradientForm::event(QEvent* event)
 {
     // While a keyboard move lasts, the keys it takes are its own whatever the
-    // modifiers: no shortcut of the window may take them first.
-    if (moving_ && event->type() == QEvent::ShortcutOverride) {
+    // modifiers: no shortcut of the window may take them first. (The type
+    // first: events come while the members are still being built.)
+    if (event->type() == QEvent::ShortcutOverride && moving_) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
