@@ -49,10 +49,10 @@ groups() {
                 n = cost[f]
                 if (f == "ByteCopy::run()") total += n
                 else if (f ~ /^RawFile::(readBlock|writeBlock)\(/) sys += n
-                else if (f ~ /^TForm1::CopyView::field(Text|Number)[[(]/ || f ~ /^StrToInt\(/) conv += n
-                else if (f ~ /^(TForm1::CopyView::setBar|ByteCopy::percentage)\(/) bar += n
+                else if (f ~ /^CopyView::fieldText[[(]/ || f ~ /^StrToInt\(/) conv += n
+                else if (f ~ /^(CopyView::setBar|ByteCopy::percentage)\(/) bar += n
                 else if (f ~ /^std::chrono::.*steady_clock::now\(/) clock += n
-                else if (f ~ /^TForm1::CopyView::pumpEvents\(/) pump += n
+                else if (f ~ /^CopyView::pumpEvents\(/) pump += n
                 else if (f ~ /^QCoreApplicationPrivate::sendPostedEvents\(/) posted += n
             }
             printf "%.0f %.0f %.0f %.0f %.0f %.0f %.0f\n", total, sys, conv, bar, clock, pump, posted
@@ -83,7 +83,7 @@ echo "$a" "$b" "$(passes "$small")" "$(passes "$large")" \
     printf "  %-58s %7.0f\n", "clock (steady_clock::now)", k
     printf "  %-58s %7.0f\n", "other (the pass loop itself)", own - s - c - b - k
     printf "  %-58s %7.0f\n", "whole pass, event steps apart", own
-    printf "Event step (TForm1::CopyView::pumpEvents), the events it delivers apart: %.0f instructions\n", step
+    printf "Event step (CopyView::pumpEvents), the events it delivers apart: %.0f instructions\n", step
     printf "  %d steps under callgrind; at full speed %d steps in %d passes, one in %.0f\n", $17, $18, $16, $16 / $18
     printf "  %-58s %7.0f\n", "event steps per pass at full speed", share
     printf "  %-58s %7.0f\n", "whole pass at full speed", own + share

@@ -27,21 +27,30 @@ bool BarPaint::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+namespace {
+
+// As QProgressBar fills it for its own paint.
+QStyleOptionProgressBar styleOption(const QProgressBar* bar)
+{
+    QStyleOptionProgressBar option;
+    option.initFrom(bar);
+    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.progress = bar->value();
+    option.textAlignment = bar->alignment();
+    option.textVisible = bar->isTextVisible();
+    option.text = bar->text();
+    option.invertedAppearance = bar->invertedAppearance();
+    option.bottomToTop = bar->textDirection() == QProgressBar::BottomToTop;
+    return option;
+}
+
+}  // namespace
+
 void BarPaint::paint()
 {
-    // As QProgressBar fills it for its own paint.
-    QStyleOptionProgressBar option;
-    option.initFrom(bar_);
-    if (bar_->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-    option.minimum = bar_->minimum();
-    option.maximum = bar_->maximum();
-    option.progress = bar_->value();
-    option.textAlignment = bar_->alignment();
-    option.textVisible = bar_->isTextVisible();
-    option.text = bar_->text();
-    option.invertedAppearance = bar_->invertedAppearance();
-    option.bottomToTop = bar_->textDirection() == QProgressBar::BottomToTop;
-
+    const QStyleOptionProgressBar option = styleOption(bar_);
     QStyle* style = bar_->style();
     const qreal ratio = bar_->devicePixelRatioF();
     if (groove_.isNull() || rect_ != option.rect || paletteKey_ != option.palette.cacheKey() ||

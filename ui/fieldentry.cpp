@@ -5,12 +5,17 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "ui/followpalette.h"
+
 void FieldEntry::watch(QLineEdit* field)
 {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
-    field->setPalette(palette);
+    // Drawn in the field's own colours while the window is inactive, the
+    // selection is there but not seen, in whatever theme the desktop has.
+    followPalette(field, [](QPalette& palette) {
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         palette.color(QPalette::Inactive, QPalette::Text));
+    });
     field->installEventFilter(this);
 }
 

@@ -201,6 +201,26 @@ void GradientForm::endKeyboardMove(bool keep)
     if (!keep) move(moveOrigin_);
 }
 
+bool GradientForm::event(QEvent* event)
+{
+    // While a keyboard move lasts, the keys it takes are its own whatever the
+    // modifiers: no shortcut of the window may take them first. (The type
+    // first: events come while the members are still being built.)
+    if (event->type() == QEvent::ShortcutOverride && moving_) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape: event->accept(); return true;
+        default: break;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void GradientForm::keyPressEvent(QKeyEvent* event)
 {
     if (!moving_) {

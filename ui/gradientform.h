@@ -49,6 +49,7 @@ public:
     bool inKeyboardMove() const { return moving_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include <QEvent>
 #include <QLabel>
 #include <QPalette>
+
+#include "ui/followpalette.h"
 
 namespace readable {
 
@@ -18,42 +19,6 @@ double linear(int channel)
 
 // Light text reads better on it than dark text.
 bool isDark(const QColor& background) { return contrast(Qt::white, background) > contrast(Qt::black, background); }
-
-// Watches one label's palette and keeps its text colour readable on it.
-class TextColour final : public QObject {
-public:
-    explicit TextColour(QLabel* label)
-        : QObject(label), label_(label), fixed_(label->palette().color(QPalette::Active, QPalette::WindowText))
-    {
-        apply();
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::PaletteChange) apply();
-        return false;
-    }
-
-private:
-    void apply()
-    {
-        // Setting the colour is itself a palette change.
-        if (applying_) return;
-        applying_ = true;
-        QPalette palette = label_->palette();
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            palette.setColor(group, QPalette::WindowText,
-                             colourOn(fixed_, palette.color(group, label_->backgroundRole())));
-        label_->setPalette(palette);
-        applying_ = false;
-    }
-
-    QLabel* label_;
-    QColor fixed_;
-    bool applying_ = false;
-};
 
 }  // namespace
 
@@ -82,6 +47,14 @@ QColor colourOn(const QColor& fixed, const QColor& background)
     return QColor(255, 255, 255, fixed.alpha());
 }
 
-void keepTextColour(QLabel* label) { new TextColour(label); }
+void keepTextColour(QLabel* label)
+{
+    const QColor fixed = label->palette().color(QPalette::Active, QPalette::WindowText);
+    followPalette(label, [label, fixed](QPalette& palette) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::WindowText,
+                             colourOn(fixed, palette.color(group, label->backgroundRole())));
+    });
+}
 
 }  // namespace readable

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QShortcut>
 
-#include "copy/copyhost.h"
 #include "copy/probe.h"
 #include "core/errors.h"
 #include "core/numtext.h"
@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "settings/rememberednames.h"
 #include "ui/barpaint.h"
+#include "ui/copyview.h"
 #include "ui/fieldentry.h"
 #include "ui/filedrop.h"
 #include "ui/glyphs.h"
@@ -21,96 +22,32 @@
 #include "ui/tooltips.h"
 #include "ui/unit2.h"
 
-// The copy's view of the window: its four fields, its reports, the bar and
-// the event step. Private, so that none of it is the window's public face.
-class TForm1::CopyView final : public CopyHost {
-public:
-    explicit CopyView(TForm1& form) : form_(form) {}
-    ~CopyView() override
-    {
-        for (const Number& number : numbers_) QObject::disconnect(number.textChanged);
-    }
-
-    // The names' texts may hold bytes that are no UTF-8 (see fileNameText).
-    std::string fieldText(Field field) override { return fileNameBytes(line(field)->text()).toStdString(); }
-    std::int64_t fieldNumber(Field field) override
-    {
-        if (field != Field::Start && field != Field::End) return StrToInt(fieldText(field));
-        // A field's text changes only while events run, so the number stays
-        // good until its text changes: the copy asks at every event step.
-        Number& number = numbers_[field == Field::Start ? 0 : 1];
-        if (number.known) return number.value;
-        SpinEdit* spin = field == Field::Start ? form_.ui_->spe1 : form_.ui_->spe2;
-        if (!number.textChanged)
-            number.textChanged = QObject::connect(spin, &QLineEdit::textChanged, [&number] { number.known = false; });
-        // Straight from the field's own UTF-16; a text that does not convert
-        // goes the long way, for the error's message.
-        if (!spin->tryValue(number.value)) return StrToInt(fieldText(field));
-        number.known = true;
-        return number.value;
-    }
-    void report(const std::string& text, const std::string& title, ReportKind kind) override
-    {
-        form_.platform_.messageReport(QString::fromStdString(text), QString::fromStdString(title), kind);
-    }
-    void showBar() override { form_.ui_->pBar->show(); }
-    void setBar(std::int64_t position) override
-    {
-        QProgressBar* bar = form_.ui_->pBar;
-        // Mostly the same value step after step: nothing to do then.
-        if (position < bar->minimum() || position > bar->maximum() || position == bar->value()) return;
-        // The copy's event step draws every value.
-        setBarValue(bar, static_cast<int>(position));
-    }
-    void pumpEvents() override { form_.platform_.processEvents(); }
-    bool closeRequested() override { return form_.quitAfterCopy_; }
-
-private:
-    QLineEdit* line(Field field) const
-    {
-        switch (field) {
-        case Field::SrcFile: return form_.ui_->eSrcFile;
-        case Field::DestFile: return form_.ui_->eDestFile;
-        case Field::Start: return form_.ui_->spe1;
-        case Field::End: return form_.ui_->spe2;
-        }
-        return form_.ui_->eSrcFile;
-    }
-
-    // The start or end field's number as last converted.
-    struct Number {
-        bool known = false;
-        std::int64_t value = 0;
-        QMetaObject::Connection textChanged;
-    };
-
-    TForm1& form_;
-    Number numbers_[2];
-};
-
 TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
     : GradientForm(parent),
       ui_(std::make_unique<Ui::TForm1>()),
       platform_(platform),
       programFile_(std::move(programFile)),
-      fieldEntry_(new FieldEntry(this)),
-      copyView_(std::make_unique<CopyView>(*this)),
-      copy_(*copyView_)
+      fieldEntry_(new FieldEntry(this))
 {
     setObjectName(QStringLiteral("Form1"));
     ui_->setupUi(clientArea());
     adoptClientLayout();
-    setWindowIcon(programIcon());
+    setUpLook();
+    setUpKeyboard();
+    connectHandlers();
+    handlers_.run(&TForm1::FormCreate);
+}
 
+TForm1::~TForm1() = default;
+
+// Fonts, colours, pictures and tooltips.
+void TForm1::setUpLook()
+{
+    setWindowIcon(programIcon());
     clientArea()->setFont(arialFont(11));
     ui_->Label1->setFont(arialFont(15, true, true));
     readable::keepTextColour(ui_->Label1);
     for (QLabel* label : clientArea()->findChildren<QLabel*>()) growToText(label);
-
-    // Button access keys are drawn but never taken: the labels come first
-    // for both C and O, so Alt+C and Alt+O go to the fields.
-    ui_->sbtOK->setShortcut(QKeySequence());
-    ui_->sbtCancel->setShortcut(QKeySequence());
 
     ui_->sbtOK->setIcon(glyphIcon(Glyph::OK));
     ui_->sbtCancel->setIcon(glyphIcon(Glyph::Cancel));
@@ -118,30 +55,47 @@ TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
     ui_->sbtAbout->setIcon(glyphIcon(Glyph::About));
     new BarPaint(ui_->pBar);
 
+    tooltips::setShownFor(this);
+    tooltips::followPointer(this);
+}
+
+// The fields' entry and beeps, the access keys and OK's key.
+void TForm1::setUpKeyboard()
+{
     for (QLineEdit* field :
          {ui_->eSrcFile, ui_->eDestFile, static_cast<QLineEdit*>(ui_->spe1), static_cast<QLineEdit*>(ui_->spe2)})
         fieldEntry_->watch(field);
     for (SpinEdit* field : {ui_->spe1, ui_->spe2})
         connect(field, &SpinEdit::refused, this, [this] { platform_.beep(); });
     ui_->eSrcFile->setFocus();
-    tooltips::setShownFor(this);
-    tooltips::followPointer(this);
-    new FileDrop(this, ui_->eSrcFile);
 
+    // Button access keys are drawn but never taken: the labels come first
+    // for both C and O, so Alt+C and Alt+O go to the fields.
+    ui_->sbtOK->setShortcut(QKeySequence());
+    ui_->sbtCancel->setShortcut(QKeySequence());
+    // The buttons take no focus and Alt+O is the end field's: the one key
+    // that presses OK, anywhere in the window, is Ctrl+Enter.
+    auto* okKey = new QShortcut(this);
+    okKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(okKey, &QShortcut::activated, ui_->sbtOK, &QAbstractButton::click);
+}
+
+// Each handler on its event; the copy behind OK; a dropped file into the source field.
+void TForm1::connectHandlers()
+{
+    copy_ =
+        std::make_unique<CopyView>(CopyView::Controls{ui_->eSrcFile, ui_->eDestFile, ui_->spe1, ui_->spe2, ui_->pBar},
+                                   platform_, [this] { return quitAfterCopy_; });
     connect(ui_->sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
     handlers_.bind(ui_->sbtCancel, &QAbstractButton::clicked, &TForm1::sbtCancelClick);
     handlers_.bind(ui_->sbtFileSelect, &QAbstractButton::clicked, &TForm1::sbtFileSelectClick);
     handlers_.bind(ui_->sbtAbout, &QAbstractButton::clicked, &TForm1::sbtAboutClick);
-    connect(qApp, &QApplication::focusChanged, this, &TForm1::focusMoved);
-
-    handlers_.run(&TForm1::FormCreate);
+    connect(qApp, &QApplication::focusChanged, &focusWatch_,
+            [this](QWidget* from, QWidget* to) { focusMoved(from, to); });
+    new FileDrop(this, ui_->eSrcFile);
 }
 
-TForm1::~TForm1()
-{
-    // Closing the window moves the focus; this half-destroyed window must not hear of it.
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-}
+bool TForm1::copying() const { return copy_->running(); }
 
 void TForm1::FormCreate()
 {
@@ -189,7 +143,7 @@ void TForm1::sbtOKClick()
         platform_.beep();
         return;
     }
-    copy_.run();
+    copy_->run();
 }
 
 void TForm1::sbtCancelClick() { close(); }
@@ -222,10 +176,7 @@ void TForm1::focusMoved(QWidget* from, QWidget* to)
     if (from == ui_->eSrcFile && to && to->window() == this) srcFileLeft();
 }
 
-void TForm1::srcFileLeft()
-{
-    handlers_.run(&TForm1::eSrcFileExit);
-}
+void TForm1::srcFileLeft() { handlers_.run(&TForm1::eSrcFileExit); }
 
 void TForm1::startWithFile(const QString& name)
 {

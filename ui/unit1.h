@@ -3,11 +3,12 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QObject>
 
-#include "copy/bytecopy.h"
 #include "ui/gradientform.h"
 #include "ui/handlers.h"
 
+class CopyView;
 class FieldEntry;
 class Platform;
 namespace Ui {
@@ -41,7 +42,7 @@ public:
     // field is probed as when the focus leaves it.
     void startWithFile(const QString& name);
 
-    bool copying() const { return copy_.running(); }
+    bool copying() const;
 
     // Hears each handler as it starts (the tests, to see what ran).
     using Handler = Handlers<TForm1>::Handler;
@@ -51,7 +52,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class CopyView;
+    // The steps that build the window.
+    void setUpLook();
+    void setUpKeyboard();
+    void connectHandlers();
 
     void focusMoved(QWidget* from, QWidget* to);
     void srcFileLeft();
@@ -61,8 +65,10 @@ private:
     Platform& platform_;
     const QByteArray programFile_;
     FieldEntry* fieldEntry_;
-    std::unique_ptr<CopyView> copyView_;
-    ByteCopy copy_;
+    std::unique_ptr<CopyView> copy_;
     bool quitAfterCopy_ = false;
     Handlers<TForm1> handlers_{*this, platform_};
+    // What hears the focus move: as a member it goes, and its connection with
+    // it, before the controls do, whose going moves the focus.
+    QObject focusWatch_;
 };

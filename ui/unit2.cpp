@@ -23,8 +23,15 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
     accessiblewindows::add(staticMetaObject);
     ui_->setupUi(this);
     setFixedSize(size());
-    setWindowIcon(programIcon());
+    setUpLook();
+    showTexts();
+    showPictures();
+    connectHandlers();
+}
 
+// Fonts and colours.
+void TfrmAbout::setUpLook()
+{
     setFont(arialFont(11));
     ui_->Label1->setFont(arialFont(21, true, true));
     for (QLabel* link : {ui_->lblURL, ui_->lblMail}) {
@@ -35,7 +42,11 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
     for (QLabel* label :
          {ui_->Label1, ui_->Label3, static_cast<QLabel*>(ui_->lblURL), static_cast<QLabel*>(ui_->lblMail)})
         readable::keepTextColour(label);
+}
 
+// The version and the maker's values, each label sized to its text.
+void TfrmAbout::showTexts()
+{
     ui_->lblV->setText(QStringLiteral("Version %1.%2").arg(BYTESNIP_VERSION_MAJOR).arg(BYTESNIP_VERSION_MINOR));
     ui_->lblC->setText(QString::fromUtf8(maker::kCopyrightHeading));
     ui_->Label3->setText(QString::fromUtf8(maker::kCopyrightNotice));
@@ -44,7 +55,12 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
     for (QLabel* label : {ui_->Label1, ui_->lblC, ui_->Label3, ui_->Label5, ui_->Label6,
                           static_cast<QLabel*>(ui_->lblURL), static_cast<QLabel*>(ui_->lblMail)})
         growToText(label);
+}
 
+// The icon, the banner and OK's picture.
+void TfrmAbout::showPictures()
+{
+    setWindowIcon(programIcon());
     ui_->Image1->setPixmap(programIcon().pixmap(32, 32));
     const QPixmap banner = bannerPicture();
     if (!banner.isNull()) {
@@ -52,7 +68,10 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
         ui_->imgBanner->resize(banner.size());
     }
     ui_->sbtOK->setIcon(glyphIcon(Glyph::OK));
+}
 
+void TfrmAbout::connectHandlers()
+{
     handlers_.bind(ui_->lblURL, &ClickLabel::clicked, &TfrmAbout::lblURLClick);
     handlers_.bind(ui_->imgBanner, &ClickLabel::clicked, &TfrmAbout::lblURLClick);
     handlers_.bind(ui_->lblMail, &ClickLabel::clicked, &TfrmAbout::lblMailClick);

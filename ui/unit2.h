@@ -48,10 +48,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The steps that build the window.
+    void setUpLook();
+    void showTexts();
+    void showPictures();
+    void connectHandlers();
+
     std::unique_ptr<Ui::TfrmAbout> ui_;  // the controls, built from unit2.ui
     Platform& platform_;
     Handlers<TfrmAbout> handlers_{*this, platform_};
 };
 
-// The About window while it is shown.
+// The About window while it is shown, and null otherwise: the name by which
+// the program has always known it. Nothing in the program reads it; it stays
+// so that what drives the program from outside (the tests) finds the window
+// of its modal run, which has no other handle.
 extern TfrmAbout* frmAbout;

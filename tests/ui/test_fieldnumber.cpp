@@ -1,8 +1,8 @@
-// The main window converts its start and end fields for the copy straight
-// from the spin fields' own texts (SpinEdit::tryValue), and only a text that
-// does not convert takes the shared conversion, for its error message: the
-// outcome must be the shared conversion's, value or error message, for every
-// text.
+// A spin field reads its own value (for the arrows, the keys and the wheel)
+// straight from its UTF-16 text (SpinEdit::tryValue), and the copy takes the
+// same text through the shared conversion: the two must agree on every text,
+// the field falling back to the shared conversion where it finds no number,
+// whose outcome, value or error message, is then the one shown.
 #include <QLineEdit>
 #include <QtTest>
 
@@ -63,7 +63,7 @@ void TestFieldNumber::sameAsTheSharedConversion()
     QFETCH(QString, expected);
     SpinEdit field;
     field.setText(shown);
-    // As the window reads it for the copy.
+    // The field's own reading, and the shared conversion where it finds none.
     QCOMPARE(outcome([&] {
                  std::int64_t value;
                  return field.tryValue(value) ? value : StrToInt(field.text().toStdString());

@@ -12,10 +12,14 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 #include "usermoves.h"
 #include "windowfixture.h"
@@ -53,6 +57,28 @@ void closeAboutWhenUp()
     });
 }
 
+// Runs `inside` once a modal window is up and active, then closes that window.
+void whenModalUp(const std::function<void()>& inside)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    auto polls = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool up = modal && QApplication::activeWindow() == modal;
+        // Five seconds at most; the test then fails on what `inside` notes.
+        if (!up && ++*polls < 500) return;
+        poll->deleteLater();
+        if (!up) return;
+        inside();
+        modal->close();
+    });
+    poll->start();
+}
+
+// What is up when OK's key comes, in front of the main window.
+enum class InFront { About, BrowseDialog, OtherWindow };
+
 // How a field is entered.
 enum class Entry { Activation, Tab, Backtab, AccessKey, SpinArrow, Click };
 
@@ -61,6 +87,7 @@ enum class CloseWay { Cancel, CloseBox, AltF4, SystemMenu, WindowSystem };
 
 }  // namespace
 
+Q_DECLARE_METATYPE(InFront)
 Q_DECLARE_METATYPE(Entry)
 Q_DECLARE_METATYPE(CloseWay)
 
@@ -86,6 +113,10 @@ private slots:
     void accessKeys_data();
     void accessKeys();
     void enterAndEscapeDoNothing();
+    void okKeyFromEachField_data();
+    void okKeyFromEachField();
+    void okKeyNotPastAnotherWindow_data();
+    void okKeyNotPastAnotherWindow();
     void selectionOnEntry_data();
     void selectionOnEntry();
     void selectionKeptOnReactivation();
@@ -109,7 +140,9 @@ private slots:
     void editDuringCopy_data();
     void editDuringCopy();
     void handlerErrorKeepsTheWindow();
+    void closeDuringCopy_data();
     void closeDuringCopy();
+    void okDuringCopyIsRefused_data();
     void okDuringCopyIsRefused();
 };
 
@@ -423,6 +456,103 @@ void TestMainWindow::enterAndEscapeDoNothing()
     QTest::keyClick(w.control("spe1"), Qt::Key_Return);
     QTest::keyClick(w.control("spe1"), Qt::Key_Escape);
     QCOMPARE(w.platform.log, QStringList({"beep"}));
+    // So does the keypad's Enter, in either.
+    for (const char* name : {"spe1", "spe2"}) {
+        w.control(name)->setFocus();
+        w.platform.log.clear();
+        QTest::keyClick(w.control(name), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w.platform.log, QStringList({"beep"}));
+    }
+}
+
+// Ctrl+Return and Ctrl with the keypad's Enter press OK wherever the
+// keyboard is in the window; a spin field does not beep for them.
+void TestMainWindow::okKeyFromEachField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Move>("press");
+    for (const char* field : {"eSrcFile", "eDestFile", "spe1", "spe2"}) {
+        QTest::addRow("Ctrl+Return in %s", field) << field << moves::okKey(Qt::Key_Return);
+        QTest::addRow("Ctrl+Enter in %s", field) << field << moves::okKey(Qt::Key_Enter);
+    }
+}
+
+void TestMainWindow::okKeyFromEachField()
+{
+    QFETCH(QString, field);
+    QFETCH(Move, press);
+    Files files;
+    QVERIFY(files.make(5000));
+    Window w;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "1000", "5000");
+    w.control(qPrintable(field))->setFocus(Qt::TabFocusReason);
+    w.platform.log.clear();
+    press(w);
+    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "report Succeeded. | 4000 bytes have been written."}));
+    QCOMPARE(readFile(files.destination), files.bytes.mid(1000, 4000));
+    // The key moved nothing and typed nothing.
+    QCOMPARE(QApplication::focusWidget(), w.control(qPrintable(field)));
+    QCOMPARE(w.text("spe1"), QString("1000"));
+    QCOMPARE(w.text("spe2"), QString("5000"));
+}
+
+// Where a click cannot reach OK, neither can its key: behind the modal About
+// window or browse dialog, or with another window (a message report) active.
+void TestMainWindow::okKeyNotPastAnotherWindow_data()
+{
+    QTest::addColumn<InFront>("inFront");
+    QTest::newRow("About window") << InFront::About;
+    QTest::newRow("browse dialog") << InFront::BrowseDialog;
+    QTest::newRow("another window") << InFront::OtherWindow;
+}
+
+void TestMainWindow::okKeyNotPastAnotherWindow()
+{
+    QFETCH(InFront, inFront);
+    Files files;
+    QVERIFY(files.make(100));
+    Window w;
+    w.platform.realOpenDialog = true;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "0", "100");
+    w.platform.log.clear();
+
+    int pressed = 0;
+    const auto press = [&](Qt::Key key) {
+        moves::okKey(key)(w);
+        ++pressed;
+    };
+    switch (inFront) {
+    case InFront::About:
+    case InFront::BrowseDialog:
+        whenModalUp([&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            // Where a window system gives the blocked window the keys.
+            w.form.activateWindow();
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w.form; }));
+            press(Qt::Key_Return);
+            press(Qt::Key_Enter);
+            // In the modal window; the browse dialog takes Ctrl+Return as its own Enter.
+            modal->activateWindow();
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == modal; }));
+            press(Qt::Key_Return);
+            if (modal->isVisible()) press(Qt::Key_Enter);
+        });
+        QTest::mouseClick(w.control(inFront == InFront::About ? "sbtAbout" : "sbtFileSelect"), Qt::LeftButton);
+        QVERIFY(pressed >= 3);
+        break;
+    case InFront::OtherWindow: {
+        OtherWindow other;
+        QVERIFY(other.activate());
+        press(Qt::Key_Return);
+        press(Qt::Key_Enter);
+        break;
+    }
+    }
+    QVERIFY2(!w.platform.log.contains("sbtOKClick") && !w.platform.log.contains("beep"),
+             qPrintable(w.platform.log.join(" / ")));
+    QCOMPARE(readFile(files.destination), QByteArray("<missing>"));
 }
 
 void TestMainWindow::selectionOnEntry_data()
@@ -811,6 +941,15 @@ void TestMainWindow::keyboardMove()
     // The keys are the fields' again.
     QTest::keyClick(w.control("eSrcFile"), Qt::Key_A);
     QCOMPARE(w.control<QLineEdit>("eSrcFile")->text(), QString("a"));
+
+    // While a move lasts, Ctrl+Enter is its Enter, not OK's key.
+    w.platform.log.clear();
+    w.form.systemMenu()->actions().first()->trigger();
+    QTest::keyClick(&w.form, Qt::Key_Down);
+    QTest::keyClick(&w.form, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(!w.form.inKeyboardMove());
+    QCOMPARE(w.form.pos(), start + QPoint(-8, 8));
+    QCOMPARE(w.platform.log, QStringList());
 }
 
 // ---- closing -----------------------------------------------------------------
@@ -968,8 +1107,24 @@ void TestMainWindow::handlerErrorKeepsTheWindow()
     QCOMPARE(w.platform.log.last(), QString("report Succeeded. | 10 bytes have been written."));
 }
 
+namespace {
+
+// The ways to press OK: the mouse and the key.
+void pressWays()
+{
+    QTest::addColumn<Move>("press");
+    QTest::newRow("click") << moves::click("sbtOK");
+    QTest::newRow("Ctrl+Return") << moves::okKey(Qt::Key_Return);
+    QTest::newRow("Ctrl+Enter") << moves::okKey(Qt::Key_Enter);
+}
+
+}  // namespace
+
+void TestMainWindow::closeDuringCopy_data() { pressWays(); }
+
 void TestMainWindow::closeDuringCopy()
 {
+    QFETCH(Move, press);
     Files files;
     QVERIFY(files.make(3 * 2048 + 5));
     Window w;
@@ -990,7 +1145,9 @@ void TestMainWindow::closeDuringCopy()
             QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
         },
         Qt::QueuedConnection);
-    w.copy(files.source, files.destination, "0", QString::number(files.bytes.size()));
+    w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
+    w.platform.log.clear();
+    press(w);
 
     QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtCancelClick", "FormClose", "FormClose",
                                           "report Succeeded. | 6149 bytes have been written.", "quit"}));
@@ -1001,15 +1158,19 @@ void TestMainWindow::closeDuringCopy()
     QCOMPARE(readFile(files.destination), files.bytes);
 }
 
+void TestMainWindow::okDuringCopyIsRefused_data() { pressWays(); }
+
 void TestMainWindow::okDuringCopyIsRefused()
 {
+    QFETCH(Move, press);
     Files files;
     QVERIFY(files.make(3 * 2048));
     Window w;
     QVERIFY(w.open());
     // A second OK during the copy's event step, and another during its report.
-    w.platform.onReport = [&](const QString&) { QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton); };
-    QMetaObject::invokeMethod(w.control("sbtOK"), "click", Qt::QueuedConnection);
+    w.platform.onReport = [&](const QString&) { press(w); };
+    QMetaObject::invokeMethod(
+        &w.form, [&] { press(w); }, Qt::QueuedConnection);
     w.copy(files.source, files.destination, "0", QString::number(files.bytes.size()));
     QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtOKClick", "beep",
                                           "report Succeeded. | 6144 bytes have been written.", "sbtOKClick", "beep"}));

@@ -3,6 +3,7 @@
 // contrast on a dark one, and following a palette switched at run time.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "ui/readablecolour.h"
@@ -49,6 +50,8 @@ private slots:
     void windows_data();
     void windows();
     void followsAPaletteSwitch();
+    void fieldSelectionFollowsAPaletteSwitch();
+    void ownPaletteChangeIsFollowedOnce();
 };
 
 void TestPalette::contrast_data()
@@ -175,6 +178,54 @@ void TestPalette::followsAPaletteSwitch()
     QApplication::setPalette(lightPalette());
     QTRY_COMPARE(seen(heading).text, kGreen);
     QTRY_COMPARE(seen(link).text, kNavy);
+}
+
+// An unfocused field's selection stays unseen whichever theme the desktop
+// switches to: it is drawn in the field's own colours of that theme.
+void TestPalette::fieldSelectionFollowsAPaletteSwitch()
+{
+    QApplication::setPalette(lightPalette());
+    Window w;
+    QVERIFY(w.open());
+    auto* field = w.control<QLineEdit>("eDestFile");
+    field->setText("some/name");
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->setSelection(2, 3);
+    OtherWindow other;
+    QVERIFY(other.activate());
+    QCOMPARE(field->selectedText(), QString("me/"));
+
+    for (const QPalette& desktop : {darkPalette(), lightPalette(), darkPalette()}) {
+        QApplication::setPalette(desktop);
+        // What the application makes of it, the style filling in what it leaves open.
+        const QPalette app = QApplication::palette();
+        QTRY_COMPARE(field->palette().color(QPalette::Inactive, QPalette::Base),
+                     app.color(QPalette::Inactive, QPalette::Base));
+        for (const char* name : {"eSrcFile", "eDestFile", "spe1", "spe2"}) {
+            const QPalette shown = w.control(name)->palette();
+            QCOMPARE(shown.color(QPalette::Inactive, QPalette::Highlight),
+                     app.color(QPalette::Inactive, QPalette::Base));
+            QCOMPARE(shown.color(QPalette::Inactive, QPalette::HighlightedText),
+                     app.color(QPalette::Inactive, QPalette::Text));
+            // While the window is active the selection shows in the theme's own colours.
+            QCOMPARE(shown.color(QPalette::Active, QPalette::Highlight),
+                     app.color(QPalette::Active, QPalette::Highlight));
+        }
+    }
+}
+
+// A palette that the program itself sets on a field is followed too, and the
+// field's own adjustment of it is no new change to adjust.
+void TestPalette::ownPaletteChangeIsFollowedOnce()
+{
+    Window w;
+    auto* field = w.control<QLineEdit>("spe1");
+    EventCounter changes(field, QEvent::PaletteChange);
+    QPalette own = field->palette();
+    own.setColor(QPalette::Inactive, QPalette::Base, QColor(0x20, 0x40, 0x60));
+    field->setPalette(own);
+    QCOMPARE(field->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0x20, 0x40, 0x60));
+    QCOMPARE(changes.count, 2);  // the program's, and the adjustment that follows it
 }
 
 QTEST_MAIN(TestPalette)
