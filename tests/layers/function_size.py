@@ -5,9 +5,8 @@ fault. A function's lines run from the first line of its name (with its
 return type and template line) to its closing brace, member initialisers and
 lambdas inside it included.
 
-    function_size.py SOURCE_DIR            list, and end with 77 when one is over 60
-    function_size.py --enforce SOURCE_DIR  the same, but end with 1 then
-    function_size.py --self-test           check the counting on made-up sources
+    function_size.py SOURCE_DIR    list, and end with 1 when one is over 60
+    function_size.py --self-test   check the counting on made-up sources
 
 It reads the sources as clang-format lays them out; comments, strings and
 preprocessor lines are set aside first, so braces in them do not count.
@@ -22,7 +21,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_layers import read_rule, sources  # noqa: E402  (one list of the layers)
 
 LISTED, LIMIT = 40, 60
-SKIPPED = 77
 
 # A string or character literal (raw strings apart), a comment, or a number
 # (whose digit separators are no character literal).
@@ -208,8 +206,6 @@ def main():
     args = sys.argv[1:]
     if args == ["--self-test"]:
         return self_test()
-    enforce = args[:1] == ["--enforce"]
-    args = args[1:] if enforce else args
     if len(args) != 1:
         print(__doc__.strip().split("\n\n")[1], file=sys.stderr)
         return 2
@@ -222,8 +218,8 @@ def main():
     if faults:
         return 1
     if over:
-        print(f"{len(over)} function(s) over {LIMIT} lines" + ("" if enforce else " (not enforced yet)"))
-        return 1 if enforce else SKIPPED
+        print(f"{len(over)} function(s) over {LIMIT} lines")
+        return 1
     print(f"No function is over {LIMIT} lines; {len(long)} over {LISTED}.")
     return 0
 
