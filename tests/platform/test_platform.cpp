@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "tests/ui/recordingplatform.h"
+#include "tests/platform/recordingplatform.h"
 
 namespace {
 

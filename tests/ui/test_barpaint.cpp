@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QProgressBar>
 
-#include "recordingplatform.h"
+#include "tests/platform/recordingplatform.h"
 #include "ui/barpaint.h"
 #include "ui/unit1.h"
 

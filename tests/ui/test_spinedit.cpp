@@ -10,7 +10,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
-#include "recordingplatform.h"
+#include "tests/platform/recordingplatform.h"
 #include "ui/spinedit.h"
 #include "windowfixture.h"
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "recordingplatform.h"
+#include "tests/platform/recordingplatform.h"
 #include "settings/rememberednames.h"
 #include "tests/common/testfiles.h"
 #include "ui/unit1.h"

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "../ui/windowfixture.h"
+#include "windowfixture.h"
 #include "bytesnip_version.h"
 #include "ui/glyphs.h"
 #include "ui/speedbutton.h"
