@@ -1,6 +1,8 @@
 #include "ui/tooltips.h"
 
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
 
@@ -38,6 +40,17 @@ int TimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWi
     case SH_ToolTip_FallAsleepDelay: return kShownFor;
     default: return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+}
+
+QIcon TimingStyle::standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const
+{
+    const bool button = (picture >= SP_DialogOkButton && picture <= SP_DialogNoButton) ||
+                        (picture >= SP_DialogYesToAllButton && picture <= SP_RestoreDefaultsButton);
+    if (!button) return QProxyStyle::standardIcon(picture, option, widget);
+    const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+    QIcon& icon = buttonIcons_[{picture, rightToLeft, QIcon::themeName()}];
+    if (icon.isNull()) icon = QProxyStyle::standardIcon(picture, option, widget);
+    return icon;
 }
 
 void setShownFor(QWidget* root)

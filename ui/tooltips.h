@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QIcon>
 #include <QProxyStyle>
+
+#include <map>
+#include <tuple>
 
 class QWidget;
 
@@ -12,12 +16,23 @@ inline constexpr int kShowDelay = 500;
 inline constexpr int kShownFor = 2500;
 
 // The application style, with the delay before a tooltip and the time in which
-// the next one follows without delay.
+// the next one follows without delay; and one icon for each dialog button
+// picture.
 class TimingStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
+    // Qt's pixmap cache keeps each icon picture it draws under the identity of
+    // that icon's own pictures. Every message box asks for its OK button's icon
+    // afresh, so each report would leave its button's picture in the cache,
+    // never found again, until the cache is full; the same icon every time is
+    // found.
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const override;
+
+private:
+    // By picture, direction and icon theme.
+    mutable std::map<std::tuple<int, bool, QString>, QIcon> buttonIcons_;
 };
 
 // How long the tooltips of `root` and every widget in it stay up.
