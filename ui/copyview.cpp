@@ -7,6 +7,7 @@
 
 #include "platform/filename.h"
 #include "platform/platform.h"
+#include "platform/translated.h"
 #include "ui/barpaint.h"
 
 CopyView::CopyView(const Controls& controls, Platform& platform, std::function<bool()> closeRequested)
@@ -27,9 +28,10 @@ std::string CopyView::fieldText(Field field)
     return fileNameBytes(line->text()).toStdString();
 }
 
-void CopyView::report(const std::string& text, const std::string& title, ReportKind kind)
+void CopyView::report(const Text& text, const Text& title, ReportKind kind)
 {
-    platform_.messageReport(QString::fromStdString(text), QString::fromStdString(title), kind);
+    // In the user's language; a name in it shows as its field does.
+    platform_.messageReport(translated(text), translated(title), kind);
 }
 
 void CopyView::showBar() { controls_.bar->show(); }
