@@ -780,9 +780,9 @@ int main(int argc, char* argv[])
     const Job job = jobIn(dir, options.sizeMiB);
     // The window's remembered names stay in the benchmark's folder.
     const QByteArray programFile = QFile::encodeName(dir.filePath(QStringLiteral("bytesnip")));
+    const char* desktop = settleDesktopBus();
     if (options.copyOnly) return copyOnce(job, platform, programFile);
 
-    const char* desktop = settleDesktopBus();
     std::printf("Bytesnip benchmark, everything on processor %d; the window on platform %s; the desktop: %s\n", cpu,
                 platformName.constData(), desktop);
     // Start-up first, while the machine is quiet.
