@@ -8,7 +8,7 @@
 # focus again. Then the same copy with no session bus, with a bus but no
 # services, and with services that never answer: the same report ("Succeeded."
 # and no other window), the same destination bytes, and a close as quick as
-# without a bus.
+# with no bus (measured).
 #   desktop_e2e.sh PROGRAM
 # DESKTOP_E2E_MONITOR=FILE: dbus-monitor records the first copy's bus traffic in FILE.
 set -euo pipefail
@@ -27,8 +27,9 @@ cp "$program" "$work/bytesnip"
 pieces=60
 size=$((pieces * 4096))
 head -c "$size" /dev/urandom >"$work/payload.bin"
-# The longest a close may take after the copy, whatever the bus does.
-close_limit_ms=3000
+# How much longer than with no bus a close after the copy may take, whatever
+# the bus does: a wait for a reply would take 5 s, the program's own limit.
+close_margin_ms=2000
 
 # Another program's window, to take the focus from Bytesnip's.
 xev -name elsewhere >/dev/null 2>&1 &
@@ -105,7 +106,6 @@ close_program() {
     pid=
     ms=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 1000 }')
     echo "$ms" >"$work/$1.close"
-    [ "$ms" -le "$close_limit_ms" ] || fail "$1: the close took $ms ms"
 }
 
 # check_log NAME LOG EXPECTATIONS: the fakes' log of one copy against what it
@@ -205,6 +205,10 @@ check_log silent "$work/silent.jsonl" silent
 for name in nobus noservices silent; do
     cmp -s "$work/answering.report" "$work/$name.report" ||
         fail "the report with $name differs: $(cat "$work/$name.report") against $(cat "$work/answering.report")"
+done
+for name in answering noservices silent; do
+    [ "$(cat "$work/$name.close")" -le $(($(cat "$work/nobus.close") + close_margin_ms)) ] ||
+        fail "the close with $name took $(cat "$work/$name.close") ms, with no bus $(cat "$work/nobus.close") ms"
 done
 [ "$(cat "$work/answering.report")" = $'Byte Snip\nSucceeded.' ] || fail "the program showed: $(cat "$work/answering.report")"
 echo "PASS: a copy of $size bytes over six seconds told the taskbar, the job list and one notification, whose action" \
