@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Error reading source file %1 ..</source>
-        <translation>שגיאה בקריאת קובץ המקור %1.</translation>
+        <translation>שגיאה בקריאת קובץ המקור ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The end position lies before the start position.</source>
@@ -72,7 +72,7 @@
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
-        <translation>העתקת %1</translation>
+        <translation>העתקת ⁨%1⁩</translation>
     </message>
     <message>
         <source>Source</source>
@@ -164,7 +164,7 @@
     <name>RememberedNames</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>לא ניתן לכתוב אל %1</translation>
+        <translation>לא ניתן לכתוב אל ⁨%1⁩</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@ your requested file portion should be saved ..</source>
     </message>
     <message>
         <source>Error #%1 accessing %2.</source>
-        <translation>שגיאה מס׳ %1 בגישה אל %2.</translation>
+        <translation>שגיאה מס׳ %1 בגישה אל ⁨%2⁩.</translation>
     </message>
     <message>
         <source>select the file of which to exctract a certain portion..</source>

@@ -396,10 +396,21 @@ void TestLanguages::catalogKeepsMarkers_data() { languageRows(); }
 void TestLanguages::catalogKeepsMarkers()
 {
     QFETCH(QString, code);
+    // The texts with a name in them: in a right-to-left language the name is
+    // set apart (U+2068 ... U+2069), or its slashes and a full stop after it
+    // land on the wrong side.
+    const QMap<QString, QString> names{{QStringLiteral("Copying %1"), QStringLiteral("%1")},
+                                       {QStringLiteral("Error #%1 accessing %2."), QStringLiteral("%2")},
+                                       {QStringLiteral("Error reading source file %1 .."), QStringLiteral("%1")},
+                                       {QStringLiteral("Unable to write to %1"), QStringLiteral("%1")}};
+    const bool rightToLeft = QLocale(code).textDirection() == Qt::RightToLeft;
     QStringList faults;
     for (const Message& message : catalogs::read(code)) {
         const QString where = message.context + " \"" + message.source + "\": ";
         for (const QString& translation : message.translations) {
+            if (rightToLeft && names.contains(message.source) &&
+                !translation.contains(u'\u2068' + names[message.source] + u'\u2069'))
+                faults << where + "name not set apart: " + translation;
             if (translation.isEmpty()) faults << where + "empty";
             // A value moves with its placeholder; a count's plural forms each show it.
             if (placeholders(translation) != placeholders(message.source)) faults << where + translation;
