@@ -25,6 +25,7 @@
 #include "app/language.h"
 #include "app/startup.h"
 #include "copy/rawfault.h"
+#include "platform/filename.h"
 #include "platform/platform.h"
 #include "settings/rememberednames.h"
 #include "tests/i18n/catalogs.h"
@@ -120,6 +121,7 @@ private slots:
     void reportsInLanguage();
     void pluralForms_data();
     void pluralForms();
+    void nameBytesShownAsTheFieldShowsThem();
     void screenReaderNamesInGerman();
     void catalogKeepsMarkers_data();
     void catalogKeepsMarkers();
@@ -352,6 +354,21 @@ void TestLanguages::pluralForms()
     // The count in full digits, in the form the language gives it.
     const QString expected = catalogText(code, "ByteCopy", source, pluralForm(code, count)).arg(count);
     QCOMPARE(translated(BYTESNIP_COUNT_TEXT("ByteCopy", source).counting(count)), expected);
+}
+
+// A name's bytes, also those that are no UTF-8 and a "%2" of its own, come
+// out as the source field shows them, filled in once.
+void TestLanguages::nameBytesShownAsTheFieldShowsThem()
+{
+    QCOMPARE(useLanguage({QStringLiteral("de")}), QStringLiteral("de"));
+    const QByteArray name("/tmp/a\xff\xfe %2 %1.bin");
+    const QString shown = fileNameText(name);
+    QVERIFY(shown.contains(QLatin1String("%2 %1")));
+    const char* source = "Error reading source file %1 ..";
+    QCOMPARE(translated(BYTESNIP_TEXT("ByteCopy", source).with(name.toStdString())),
+             catalogText(QStringLiteral("de"), "ByteCopy", source).arg(shown));
+    // And back: the field's text gives the very same bytes.
+    QCOMPARE(fileNameBytes(shown), name);
 }
 
 // What a screen reader says for each control of the German windows: its
