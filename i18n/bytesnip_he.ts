@@ -326,7 +326,7 @@ of a file and save it under its own file name.</source>
     </message>
     <message>
         <source>(c) 2026 The Bytesnip authors</source>
-        <translation>(c) 2026 מחברי Bytesnip</translation>
+        <translation>© 2026 מחברי Bytesnip</translation>
     </message>
 </context>
 </TS>
