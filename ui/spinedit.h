@@ -25,7 +25,8 @@ private:
     Direction direction_;
 };
 
-// A text field with stacked up and down arrows at its right end. It holds any
+// A text field with stacked up and down arrows at its right end (right to
+// left: its left end). It holds any
 // text (paste is not filtered) but refuses typed characters other than
 // digits, signs and the decimal separator. The arrows and the Up and Down
 // keys step the text's whole-number value by one, wrapping at the 64-bit
@@ -66,9 +67,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void placeArrows();
     void arrowPressed();
 
     SpinArrow* up_;
