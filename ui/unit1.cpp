@@ -100,8 +100,8 @@ void TForm1::makeRoomForButtons()
     const int buttonsGap = ok->x() - (cancel->x() + cancel->width());
     const int okWidth = std::max(ok->width(), ok->sizeHint().width());
     const int cancelWidth = std::max(cancel->width(), cancel->sizeHint().width());
-    const int buttonsNeed = ui_->sbtAbout->x() + ui_->sbtAbout->width() + aboutGap + cancelWidth + buttonsGap + okWidth -
-                            (ok->x() + ok->width());
+    const int buttonsNeed = ui_->sbtAbout->x() + ui_->sbtAbout->width() + aboutGap + cancelWidth + buttonsGap +
+                            okWidth - (ok->x() + ok->width());
     // The heading as far from the frame's right edge as from its left.
     const QRect frame = ui_->Bevel1->geometry();
     const QRect heading = ui_->Label1->geometry();
