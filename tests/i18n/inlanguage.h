@@ -23,14 +23,14 @@ inline void addRows()
     QTest::newRow("pseudo") << kPseudo;
 }
 
-// The program speaks `code` while this lives, and English again after. The
-// pseudo-language reads left to right, as English does.
+// The program speaks `code` (English when empty) while this lives, and
+// English again after. The pseudo-language reads left to right, as English does.
 class Use {
 public:
     explicit Use(const QString& code)
     {
         if (code != kPseudo) {
-            if (useLanguage({code}) != code) qFatal("no catalog for %s", qPrintable(code));
+            if (useLanguage(code.isEmpty() ? QStringList() : QStringList{code}) != code) qFatal("no catalog for %s", qPrintable(code));
             return;
         }
         useLanguage({});

@@ -1,5 +1,6 @@
-// Pictures of both windows in English and every shipped language, on a light
-// and on a dark palette, to look at how each language fits:
+// Pictures of both windows in English, every shipped language and the tests'
+// pseudo-language, on a light and on a dark palette, to look at how each
+// language fits:
 //   i18n_screenshots FOLDER      (FOLDER/<code>-<light|dark>-<main|about>.png)
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include "app/startup.h"
 #include "platform/platform.h"
 #include "tests/i18n/catalogs.h"
+#include "tests/i18n/inlanguage.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -25,7 +27,8 @@ int main(int argc, char* argv[])
     setUpApplication();
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("."))) return 1;
-    const QStringList codes = QStringList{QStringLiteral("en")} + catalogs::shippedLanguages();
+    const QStringList codes =
+        QStringList{QStringLiteral("en")} + catalogs::shippedLanguages() + QStringList{inlanguage::kPseudo};
     // What a dark desktop theme (Adwaita dark) gives: dark grey behind the fields.
     const QList<std::pair<QString, QPalette>> palettes{{QStringLiteral("light"), QApplication::palette()},
                                                        {QStringLiteral("dark"), QPalette(QColor(0x32, 0x32, 0x32))}};
@@ -34,7 +37,7 @@ int main(int argc, char* argv[])
     for (const auto& [shade, palette] : palettes) {
         QApplication::setPalette(palette);
         for (const QString& code : codes) {
-            useLanguage({code});
+            const inlanguage::Use language(code == u"en" ? QString() : code);
             TForm1 main(desktop, QFile::encodeName(names.filePath(QStringLiteral("bytesnip"))));
             main.showCentred();
             TfrmAbout about(&main, desktop);
