@@ -75,6 +75,8 @@ void TestMirrored::mainWindowAsReadRightToLeft()
         auto* label = main.control<QLabel>(name);
         QVERIFY2(in(window, label).center().x() > in(window, label->buddy()).right(), name);
     }
+    // The progress bar, right of the spin fields in English, in the left half.
+    QVERIFY(in(window, main.control("pBar")).right() < form.width() / 2);
     // OK at the far left, Cancel right of it, the About button at the right.
     QVERIFY(main.control("sbtOK")->x() < main.control("sbtCancel")->x());
     QVERIFY(main.control("sbtCancel")->x() < main.control("sbtAbout")->x());
