@@ -25,10 +25,11 @@ DEB_PACKAGES  := dpkg-dev lintian appstream desktop-file-utils
 # program without one start a bus that outlives it, so the tests run with it.
 # The desktop job's test plays the desktop's taskbar, job list and
 # notification services in Python (dbus-python on GLib's main loop); the
-# language tests draw the Chinese and Japanese windows with a CJK font.
+# language tests draw the Chinese and Japanese windows with a CJK font, and
+# the fit test's pseudo-language is made by a Python script at build time.
 TEST_PACKAGES := xvfb xauth xdotool x11-utils desktop-file-utils $(DEB_PACKAGES) \
                  python3-pyatspi at-spi2-core dbus-daemon dbus-x11 weston qt6-wayland \
-                 python3-dbus python3-gi fonts-wqy-microhei
+                 python3 python3-dbus python3-gi fonts-wqy-microhei
 
 # `make test` runs the suite a second time built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; `make fuzz` fuzzes the number texts with

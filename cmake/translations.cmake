@@ -7,6 +7,7 @@
 #   bytesnip_embed_translations(TARGET)  the compiled catalogs, in TARGET's resources
 #   target `translations`                the catalogs brought up to date with the code
 #   BYTESNIP_CATALOGS_CHECK              a command that fails while they are not (a test)
+#   bytesnip_pseudo_catalog(TARGET)      a test's pseudo-language, every text longer
 
 set(BYTESNIP_I18N_DIR ${PROJECT_SOURCE_DIR}/i18n)
 file(STRINGS ${BYTESNIP_I18N_DIR}/languages BYTESNIP_LANGUAGES REGEX "^[A-Za-z_]+$")
@@ -46,4 +47,35 @@ function(bytesnip_embed_translations target)
   set_source_files_properties(${qms} PROPERTIES GENERATED TRUE)
   # Uncompressed, so that a catalog is read in place rather than unpacked at start.
   qt_add_resources(${target} bytesnip_translations PREFIX /i18n BASE ${out} FILES ${qms} OPTIONS --no-compress)
+endfunction()
+
+# The pseudo-language of the tests: every text of the catalogs 40 % longer,
+# with accented letters (tests/i18n/pseudo_catalog.py), compiled for the tests
+# and never shipped. bytesnip_pseudo_catalog(TARGET) has it made before TARGET
+# is built and tells TARGET where it is (PSEUDO_CATALOG).
+find_package(Python3 COMPONENTS Interpreter)
+function(bytesnip_pseudo_catalog target)
+  set(qm ${PROJECT_BINARY_DIR}/i18n-pseudo/bytesnip_pseudo.qm)
+  if(NOT TARGET bytesnip_pseudo_catalog)
+    list(GET BYTESNIP_LANGUAGES 0 first)
+    set(source ${BYTESNIP_I18N_DIR}/bytesnip_${first}.ts)
+    set(script ${PROJECT_SOURCE_DIR}/tests/i18n/pseudo_catalog.py)
+    set(ts ${PROJECT_BINARY_DIR}/i18n-pseudo/bytesnip_pseudo.ts)
+    if(Python3_Interpreter_FOUND)
+      set(make_ts ${Python3_EXECUTABLE} ${script} ${source} ${ts})
+    else()
+      # Only the tests need Python; building them without it fails here and says why.
+      set(make_ts ${CMAKE_COMMAND} -E echo "python3 is needed for the tests' pseudo-language" COMMAND false)
+    endif()
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/i18n-pseudo
+      COMMAND ${make_ts}
+      COMMAND ${BYTESNIP_LRELEASE} -silent ${ts} -qm ${qm}
+      DEPENDS ${source} ${script}
+      COMMENT "Making the tests' pseudo-language"
+      VERBATIM)
+    add_custom_target(bytesnip_pseudo_catalog DEPENDS ${qm})
+  endif()
+  add_dependencies(${target} bytesnip_pseudo_catalog)
+  target_compile_definitions(${target} PRIVATE PSEUDO_CATALOG="${qm}")
 endfunction()

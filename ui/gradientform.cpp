@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QShortcut>
+#include <QStyle>
 #include <QWindow>
 #include <qdrawutil.h>
 
 #include "platform/platform.h"
 #include "ui/accessiblewindows.h"
+#include "ui/fixedlayout.h"
 #include "ui/screencentre.h"
 #include "ui/textfit.h"
 
@@ -66,16 +68,22 @@ public:
     CloseBox* closeBox() const { return closeBox_; }
 
 protected:
-    void resizeEvent(QResizeEvent*) override
+    // Right to left, the whole bar is the mirror image: the title at the
+    // right end, the close box at the left, the gradient from the right.
+    void resizeEvent(QResizeEvent*) override { placeCloseBox(); }
+
+    void changeEvent(QEvent* event) override
     {
-        closeBox_->move(width() - kCloseBoxMargin - kCloseBoxWidth, (height() - kCloseBoxHeight) / 2);
+        if (event->type() == QEvent::LayoutDirectionChange) placeCloseBox();
+        QWidget::changeEvent(event);
     }
 
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         const bool active = form_->isActiveWindow();
-        QLinearGradient gradient(0, 0, width(), 0);
+        const bool rightToLeft = isRightToLeft();
+        QLinearGradient gradient(rightToLeft ? width() : 0, 0, rightToLeft ? 0 : width(), 0);
         gradient.setColorAt(0, form_->gradientStartColor());
         gradient.setColorAt(1, active ? form_->gradientStopColor() : form_->gradientInactiveStopColor());
         p.fillRect(rect(), gradient);
@@ -83,10 +91,10 @@ protected:
         const QFont font = form_->captionFont();
         p.setFont(font);
         p.setPen(Qt::white);
-        const int room = closeBox_->x() - kTitleIndent - kCloseBoxMargin;
+        const int room = width() - kCloseBoxWidth - 2 * kCloseBoxMargin - kTitleIndent;
+        const QRect place = QStyle::visualRect(layoutDirection(), rect(), QRect(kTitleIndent, 0, room, height()));
         const QString title = QFontMetrics(font).elidedText(form_->windowTitle(), Qt::ElideRight, room);
-        p.drawText(QRect(kTitleIndent, 0, room, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   title);
+        p.drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -115,6 +123,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override { form_->popUpSystemMenu(event->globalPos()); }
 
 private:
+    void placeCloseBox()
+    {
+        const QRect box(width() - kCloseBoxMargin - kCloseBoxWidth, (height() - kCloseBoxHeight) / 2, kCloseBoxWidth,
+                        kCloseBoxHeight);
+        closeBox_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), box));
+    }
+
     GradientForm* form_;
     CloseBox* closeBox_;
     bool dragging_ = false;
@@ -142,8 +157,11 @@ GradientForm::GradientForm(QWidget* parent)
     auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(altF4, &QShortcut::activated, this, &QWidget::close);
     auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(altSpace, &QShortcut::activated, this,
-            [this] { popUpSystemMenu(caption_->mapToGlobal(QPoint(0, caption_->height()))); });
+    connect(altSpace, &QShortcut::activated, this, [this] {
+        // Below the bar, flush with its leading end.
+        const int left = isRightToLeft() ? caption_->width() - systemMenu_->sizeHint().width() : 0;
+        popUpSystemMenu(caption_->mapToGlobal(QPoint(left, caption_->height())));
+    });
 }
 
 void GradientForm::adoptClientLayout()
@@ -152,6 +170,7 @@ void GradientForm::adoptClientLayout()
     const QSize client = client_->size();
     setFixedSize(client.width() + 2 * kFrameWidth, client.height() + kClientTop + kFrameWidth);
     caption_->setGeometry(captionRect());
+    fixedlayout::mirror(client_);
 }
 
 void GradientForm::showCentred()

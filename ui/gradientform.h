@@ -11,7 +11,8 @@ class QMenu;
 // gradient from black to blue (to the inactive-caption colour while the window
 // is inactive), the title in white bold, a close box, dragging to move, and
 // a small system menu. The window is frameless to the window system, so the
-// bar looks the same with or without a window manager.
+// bar looks the same with or without a window manager. Right to left, the bar
+// and the client area are mirrored.
 class GradientForm : public QWidget {
     Q_OBJECT
 
@@ -27,7 +28,8 @@ public:
     // Where the window's controls live; client coordinates start here.
     QWidget* clientArea() const { return client_; }
     // A layout file fills the client area: its size fixes the window's size
-    // and its title becomes the window's caption.
+    // and its title becomes the window's caption. Right to left, its controls
+    // then take their mirror images: called once the layout is final.
     void adoptClientLayout();
     // Shown centred on the primary screen, never beyond its top left corner, and active.
     void showCentred();

@@ -1,5 +1,8 @@
 #include "ui/speedbutton.h"
 
+#include <algorithm>
+
+#include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -29,21 +32,41 @@ QSize SpeedButton::glyphSize() const
     return sizes.isEmpty() ? iconSize() : sizes.constFirst();
 }
 
-QRect SpeedButton::glyphRect() const
+int SpeedButton::captionWidth() const
+{
+    return text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(QString(text()).remove('&'));
+}
+
+int SpeedButton::contentWidth() const
 {
     const QSize glyph = glyphSize();
-    const QString caption = text();
-    const int captionWidth = caption.isEmpty() ? 0 : fontMetrics().horizontalAdvance(QString(caption).remove('&'));
-    const int gap = glyph.isEmpty() || caption.isEmpty() ? 0 : spacing_;
-    const int left = margin_ < 0 ? (width() - glyph.width() - gap - captionWidth) / 2 : margin_;
+    const int gap = glyph.isEmpty() || text().isEmpty() ? 0 : spacing_;
+    return glyph.width() + gap + captionWidth();
+}
+
+QRect SpeedButton::leftToRightGlyph() const
+{
+    const QSize glyph = glyphSize();
+    const int left = margin_ < 0 ? (width() - contentWidth()) / 2 : margin_;
     return QRect(QPoint(left, (height() - glyph.height()) / 2), glyph);
 }
 
+QRect SpeedButton::glyphRect() const { return QStyle::visualRect(layoutDirection(), rect(), leftToRightGlyph()); }
+
 QRect SpeedButton::captionRect() const
 {
-    const QRect glyph = glyphRect();
+    const QRect glyph = leftToRightGlyph();
     const int left = glyph.isEmpty() ? glyph.left() : glyph.right() + 1 + spacing_;
-    return QRect(left, 0, width() - left, height());
+    return QStyle::visualRect(layoutDirection(), rect(), QRect(left, 0, captionWidth(), height()));
+}
+
+QSize SpeedButton::sizeHint() const
+{
+    // The flat frame is drawn at the very edge; centred, picture and caption
+    // keep clear of it; placed at a margin, they are where that puts them.
+    constexpr int clear = 3;
+    const int width = margin_ < 0 ? contentWidth() + 2 * clear : margin_ + contentWidth();
+    return QSize(width, std::max(glyphSize().height(), fontMetrics().height()) + clear);
 }
 
 void SpeedButton::paintEvent(QPaintEvent*)
@@ -65,6 +88,7 @@ void SpeedButton::paintEvent(QPaintEvent*)
     if (!glyph.isEmpty())
         p.drawPixmap(glyph, icon().pixmap(glyph.size(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
     if (!text().isEmpty())
-        p.drawItemText(captionRect().translated(shift), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                       palette(), isEnabled(), text(), QPalette::ButtonText);
+        p.drawItemText(captionRect().translated(shift),
+                       Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                       isEnabled(), text(), QPalette::ButtonText);
 }

@@ -41,7 +41,7 @@ SpinEdit::SpinEdit(QWidget* parent)
 {
     up_->setObjectName(QStringLiteral("up"));
     down_->setObjectName(QStringLiteral("down"));
-    setTextMargins(0, 0, kArrowWidth + kTextGap, 0);
+    placeArrows();
     // As Qt's spin boxes: the wheel over the field also gives it the focus.
     setFocusPolicy(Qt::WheelFocus);
     for (SpinArrow* arrow : {up_, down_}) connect(arrow, &QAbstractButton::pressed, this, &SpinEdit::arrowPressed);
@@ -103,13 +103,32 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
 void SpinEdit::resizeEvent(QResizeEvent* event)
 {
     QLineEdit::resizeEvent(event);
-    // Inside the sunken border, the up arrow above the down arrow.
+    placeArrows();
+}
+
+void SpinEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) placeArrows();
+}
+
+void SpinEdit::placeArrows()
+{
+    // Inside the sunken border at the trailing end, the up arrow above the down arrow.
     constexpr int border = 2;
-    const int x = width() - border - kArrowWidth;
     const int inner = height() - 2 * border;
     const int upHeight = (inner + 1) / 2;
-    up_->setGeometry(x, border, kArrowWidth, upHeight);
-    down_->setGeometry(x, border + upHeight, kArrowWidth, inner - upHeight);
+    const int x = width() - border - kArrowWidth;
+    const Qt::LayoutDirection direction = layoutDirection();
+    up_->setGeometry(QStyle::visualRect(direction, rect(), QRect(x, border, kArrowWidth, upHeight)));
+    down_->setGeometry(
+        QStyle::visualRect(direction, rect(), QRect(x, border + upHeight, kArrowWidth, inner - upHeight)));
+    // The number stands at the leading end, away from the arrows, whichever
+    // way its digits read (a line edit aligns a text by its own direction).
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const int arrows = kArrowWidth + kTextGap;
+    setTextMargins(rightToLeft ? arrows : 0, 0, rightToLeft ? 0 : arrows, 0);
+    setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
 
 void SpinEdit::wheelEvent(QWheelEvent* event)

@@ -25,14 +25,15 @@ private:
     Direction direction_;
 };
 
-// A text field with stacked up and down arrows at its right end. It holds any
-// text (paste is not filtered) but refuses typed characters other than
-// digits, signs and the decimal separator. The arrows and the Up and Down
-// keys step the text's whole-number value by one, wrapping at the 64-bit
-// limits; a text that is not a number counts as 0. Pressing an arrow brings
-// the focus into the field first, with the whole text selected. The mouse
-// wheel steps it as Qt's spin boxes do: a notch a step, ten with the style's
-// step modifier (Ctrl), and the wheel brings the focus in as a click would.
+// A text field with stacked up and down arrows at its right end (right to
+// left: its left end). It holds any text (paste is not filtered) but refuses
+// typed characters other than digits, signs and the decimal separator. The
+// arrows and the Up and Down keys step the text's whole-number value by one,
+// wrapping at the 64-bit limits; a text that is not a number counts as 0.
+// Pressing an arrow brings the focus into the field first, with the whole text
+// selected. The mouse wheel steps it as Qt's spin boxes do: a notch a step,
+// ten with the style's step modifier (Ctrl), and the wheel brings the focus in
+// as a click would.
 class SpinEdit : public QLineEdit {
     Q_OBJECT
 
@@ -66,9 +67,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void placeArrows();
     void arrowPressed();
 
     SpinArrow* up_;

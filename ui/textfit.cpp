@@ -25,5 +25,7 @@ QFont msSansSerifFont(int pixels)
 void growToText(QLabel* label)
 {
     const QRect text = label->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, label->text());
-    label->resize(label->size().expandedTo(text.size()));
+    const QSize grown = label->size().expandedTo(text.size());
+    const int left = label->alignment() & Qt::AlignRight ? label->geometry().right() + 1 - grown.width() : label->x();
+    label->setGeometry(left, label->y(), grown.width(), grown.height());
 }

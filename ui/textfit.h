@@ -12,6 +12,10 @@ QFont arialFont(int pixels, bool bold = false, bool italic = false);
 QFont msSansSerifFont(int pixels);
 
 // A label that sizes itself to its text grows to fit it: the stored sizes fit
-// Windows' Arial, and Liberation Sans runs a little wider. It never shrinks,
-// so the stored layout still holds where the text fits.
+// Windows' Arial, Liberation Sans runs a little wider, and other languages'
+// texts are longer. It never shrinks, so the stored layout still holds where
+// the text fits. It grows away from the side its text is aligned to, in the
+// stored layout's left-to-right terms: a right-aligned label keeps its right
+// edge. (A right-to-left window is mirrored after its texts have grown, so
+// there the edge kept is the mirror image's.)
 void growToText(QLabel* label);

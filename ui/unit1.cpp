@@ -1,6 +1,8 @@
 #include "ui/unit1.h"
 #include "ui_unit1.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
@@ -18,8 +20,10 @@
 #include "ui/copyview.h"
 #include "ui/fieldentry.h"
 #include "ui/filedrop.h"
+#include "ui/fixedlayout.h"
 #include "ui/glyphs.h"
 #include "ui/readablecolour.h"
+#include "ui/speedbutton.h"
 #include "ui/textfit.h"
 #include "ui/tooltips.h"
 #include "ui/unit2.h"
@@ -33,8 +37,10 @@ TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     ui_->setupUi(clientArea());
-    adoptClientLayout();
     setUpLook();
+    makeRoomForLabels();
+    makeRoomForButtons();
+    adoptClientLayout();
     setUpKeyboard();
     connectHandlers();
     handlers_.run(&TForm1::FormCreate);
@@ -61,6 +67,60 @@ void TForm1::setUpLook()
     tooltips::followPointer(this);
 }
 
+// Where a language's labels need more room than the English ones, the
+// fields and all right of them step right and the window widens with them:
+// the labels' column ends as far before the fields as "from byte:" does.
+void TForm1::makeRoomForLabels()
+{
+    using fixedlayout::Follow;
+    constexpr int labelsGap = 7;
+    int labelsEnd = 0;
+    for (const QLabel* label : {ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5})
+        labelsEnd = std::max(labelsEnd, label->x() + label->width());
+    fixedlayout::widen(clientArea(), labelsEnd + labelsGap - ui_->eSrcFile->x(),
+                       {{ui_->Bevel1, Follow::Stretch},
+                        {ui_->eSrcFile, Follow::Right},
+                        {ui_->eDestFile, Follow::Right},
+                        {ui_->spe1, Follow::Right},
+                        {ui_->spe2, Follow::Right},
+                        {ui_->sbtFileSelect, Follow::Right},
+                        {ui_->pBar, Follow::Right},
+                        {ui_->sbtOK, Follow::Right},
+                        {ui_->sbtCancel, Follow::Right}});
+}
+
+// OK and Cancel widen to their captions, OK keeping its right edge and
+// Cancel its distance from OK. Where they would come near the About button,
+// or the heading near its frame's right edge, the window widens, and with it
+// the frame and the file fields.
+void TForm1::makeRoomForButtons()
+{
+    using fixedlayout::Follow;
+    constexpr int aboutGap = 8;
+    SpeedButton* ok = ui_->sbtOK;
+    SpeedButton* cancel = ui_->sbtCancel;
+    const int buttonsGap = ok->x() - (cancel->x() + cancel->width());
+    const int okWidth = std::max(ok->width(), ok->sizeHint().width());
+    const int cancelWidth = std::max(cancel->width(), cancel->sizeHint().width());
+    const int buttonsNeed = ui_->sbtAbout->x() + ui_->sbtAbout->width() + aboutGap + cancelWidth + buttonsGap +
+                            okWidth - (ok->x() + ok->width());
+    // The heading as far from the frame's right edge as from its left.
+    const QRect frame = ui_->Bevel1->geometry();
+    const QRect heading = ui_->Label1->geometry();
+    const int headingNeed = heading.right() + (heading.left() - frame.left()) - frame.right();
+    fixedlayout::widen(clientArea(), std::max(buttonsNeed, headingNeed),
+                       {{ui_->Bevel1, Follow::Stretch},
+                        {ui_->eSrcFile, Follow::Stretch},
+                        {ui_->eDestFile, Follow::Stretch},
+                        {ui_->sbtFileSelect, Follow::Right},
+                        {ui_->pBar, Follow::Right},
+                        {ui_->sbtOK, Follow::Right},
+                        {ui_->sbtCancel, Follow::Right}});
+    const int okEnd = ok->x() + ok->width();
+    ok->setGeometry(okEnd - okWidth, ok->y(), okWidth, ok->height());
+    cancel->setGeometry(ok->x() - buttonsGap - cancelWidth, cancel->y(), cancelWidth, cancel->height());
+}
+
 // The fields' entry and beeps, the access keys and OK's key.
 void TForm1::setUpKeyboard()
 {
@@ -71,10 +131,20 @@ void TForm1::setUpKeyboard()
         connect(field, &SpinEdit::refused, this, [this] { platform_.beep(); });
     ui_->eSrcFile->setFocus();
 
-    // Button access keys are drawn but never taken: the labels come first
-    // for both C and O, so Alt+C and Alt+O go to the fields.
-    ui_->sbtOK->setShortcut(QKeySequence());
-    ui_->sbtCancel->setShortcut(QKeySequence());
+    // An access key goes to the first control in creation order that marks
+    // it, and the labels come before the buttons: a button whose key a
+    // control before it marks (in English, C and O) shows it but never takes
+    // it. Any other button's key clicks it.
+    QList<QKeySequence> taken;
+    for (QObject* control : clientArea()->children()) {
+        QKeySequence key;
+        if (auto* label = qobject_cast<QLabel*>(control)) key = QKeySequence::mnemonic(label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            key = button->shortcut();
+            if (taken.contains(key)) button->setShortcut(QKeySequence());
+        }
+        if (!key.isEmpty()) taken << key;
+    }
     // The buttons take no focus and Alt+O is the end field's: the one key
     // that presses OK, anywhere in the window, is Ctrl+Enter.
     auto* okKey = new QShortcut(this);

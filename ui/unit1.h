@@ -54,6 +54,8 @@ protected:
 private:
     // The steps that build the window.
     void setUpLook();
+    void makeRoomForLabels();
+    void makeRoomForButtons();
     void setUpKeyboard();
     void connectHandlers();
 

@@ -1,15 +1,19 @@
 #include "ui/unit2.h"
 #include "ui_unit2.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QUrl>
 
 #include "bytesnip_version.h"
 #include "platform/platform.h"
 #include "ui/accessiblewindows.h"
+#include "ui/fixedlayout.h"
 #include "ui/glyphs.h"
 #include "ui/readablecolour.h"
 #include "ui/screencentre.h"
+#include "ui/speedbutton.h"
 #include "ui/textfit.h"
 
 TfrmAbout* frmAbout = nullptr;
@@ -22,10 +26,12 @@ TfrmAbout::TfrmAbout(QWidget* owner, Platform& platform)
 {
     accessiblewindows::add(staticMetaObject);
     ui_->setupUi(this);
-    setFixedSize(size());
     setUpLook();
     showTexts();
     showPictures();
+    makeRoomForTexts();
+    setFixedSize(size());
+    fixedlayout::mirror(this);
     connectHandlers();
 }
 
@@ -71,6 +77,35 @@ void TfrmAbout::showPictures()
     ui_->sbtOK->setIcon(glyphIcon(Glyph::OK));
 }
 
+// Where a language's texts need more room than the English ones, the window
+// widens: the version grows to the left (it is right-aligned), the
+// description to its longest line, each row's labels push those after them,
+// and the frame, the separator, the version and the banner follow the right
+// edge; OK stays in the middle and widens to its caption.
+void TfrmAbout::makeRoomForTexts()
+{
+    using fixedlayout::Follow;
+    constexpr int gap = 4;  // between the description and the banner, as in English
+    growToText(ui_->lblV);
+    growToText(ui_->Label2);
+    const int rowsEnd = std::max(fixedlayout::lineUp({ui_->lblC, ui_->Label3}, gap),
+                                 fixedlayout::lineUp({ui_->Label5, ui_->lblURL, ui_->Label6, ui_->lblMail}, gap));
+    // The rows end as far inside the frame as they begin.
+    const QRect frame = ui_->Bevel1->geometry();
+    const int rowsNeed = rowsEnd + (ui_->lblC->x() - frame.left()) - (frame.right() + 1);
+    const int versionNeed = ui_->Label1->x() + ui_->Label1->width() + gap - ui_->lblV->x();
+    const int descriptionNeed = ui_->Label2->x() + ui_->Label2->width() + gap - ui_->imgBanner->x();
+    fixedlayout::widen(this, std::max({rowsNeed, versionNeed, descriptionNeed}),
+                       {{ui_->Bevel1, Follow::Stretch},
+                        {ui_->Bevel3, Follow::Stretch},
+                        {ui_->lblV, Follow::Right},
+                        {ui_->imgBanner, Follow::Right},
+                        {ui_->sbtOK, Follow::Centre}});
+    SpeedButton* ok = ui_->sbtOK;
+    const int okWidth = std::max(ok->width(), ok->sizeHint().width());
+    ok->setGeometry(ok->x() - (okWidth - ok->width()) / 2, ok->y(), okWidth, ok->height());
+}
+
 void TfrmAbout::connectHandlers()
 {
     handlers_.bind(ui_->lblURL, &ClickLabel::clicked, &TfrmAbout::lblURLClick);
@@ -104,9 +139,11 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event)
 {
     // No default or cancel button: Escape does nothing (Enter already does not).
     if (event->matches(QKeySequence::Cancel)) return;
-    // No control takes the keys, so a plain O is OK's access key, as in a
-    // Windows dialog; Alt+O comes through the button's own mnemonic.
-    if (event->key() == Qt::Key_O && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+    // No control takes the keys, so OK's access key alone presses it, as in
+    // a Windows dialog; with Alt it comes through the button's own mnemonic.
+    const QKeySequence okKey = QKeySequence::mnemonic(ui_->sbtOK->text());
+    if (!okKey.isEmpty() && event->key() == okKey[0].key() &&
+        !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
         ui_->sbtOK->animateClick();
         return;
     }

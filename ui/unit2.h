@@ -52,6 +52,7 @@ private:
     void setUpLook();
     void showTexts();
     void showPictures();
+    void makeRoomForTexts();
     void connectHandlers();
 
     std::unique_ptr<Ui::TfrmAbout> ui_;  // the controls, built from unit2.ui

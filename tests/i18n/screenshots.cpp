@@ -1,6 +1,6 @@
-// Pictures of both windows and of the reports in English and every shipped
-// language, on a light and on a dark palette, to look at how each language
-// fits:
+// Pictures of both windows and of the reports in English, every shipped
+// language and the tests' pseudo-language, on a light and on a dark palette,
+// to look at how each language fits:
 //   i18n_screenshots FOLDER
 // FOLDER/<code>-<light|dark>-<main|about|succeeded|problem|error>.png: the
 // windows, a copy's "Succeeded." report, the probe's "Error #2 accessing ..."
@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "platform/platform.h"
 #include "tests/i18n/catalogs.h"
+#include "tests/i18n/inlanguage.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -93,7 +94,8 @@ int main(int argc, char* argv[])
     setUpApplication();
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("."))) return 1;
-    const QStringList codes = QStringList{QStringLiteral("en")} + catalogs::shippedLanguages();
+    const QStringList codes =
+        QStringList{QStringLiteral("en")} + catalogs::shippedLanguages() + QStringList{inlanguage::kPseudo};
     // What a dark desktop theme (Adwaita dark) gives: dark grey behind the fields.
     const QList<std::pair<QString, QPalette>> palettes{{QStringLiteral("light"), QApplication::palette()},
                                                        {QStringLiteral("dark"), QPalette(QColor(0x32, 0x32, 0x32))}};
@@ -102,7 +104,7 @@ int main(int argc, char* argv[])
     for (const auto& [shade, palette] : palettes) {
         QApplication::setPalette(palette);
         for (const QString& code : codes) {
-            useLanguage({code});
+            const inlanguage::Use language(code == u"en" ? QString() : code);
             TForm1 main(desktop, QFile::encodeName(work.filePath(QStringLiteral("bytesnip"))));
             main.showCentred();
             TfrmAbout about(&main, desktop);
