@@ -2,12 +2,68 @@
 
 #include <utility>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 
 #include "platform/filename.h"
 #include "platform/platform.h"
 #include "ui/barpaint.h"
+
+namespace {
+
+// What the user does to a window, and the window system's requests to paint
+// it; not the events the program posts itself, such as the bar's repaint.
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Expose:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Marks input to any of the program's windows while it is installed. It only
+// looks: every event goes on as without it.
+class InputWatch final : public QObject {
+public:
+    explicit InputWatch(bool& seen) : seen_(seen) { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (isInput(event->type())) seen_ = true;
+        return false;
+    }
+
+private:
+    bool& seen_;
+};
+
+}  // namespace
 
 CopyView::CopyView(const Controls& controls, Platform& platform, std::function<bool()> closeRequested)
     : controls_(controls), platform_(platform), closeRequested_(std::move(closeRequested))
@@ -43,4 +99,14 @@ void CopyView::setBar(std::int64_t position)
     setBarValue(bar, static_cast<int>(position));
 }
 
+void CopyView::run()
+{
+    // For the copy's length only: events outside a copy need no look.
+    InputWatch watch(inputSeen_);
+    inputSeen_ = false;
+    copy_.run();
+}
+
 void CopyView::pumpEvents() { platform_.processEvents(); }
+
+bool CopyView::inputArrived() { return std::exchange(inputSeen_, false); }

@@ -31,7 +31,7 @@ public:
 
     // One copy, to its end. An error the copy does not handle itself leaves
     // here once both files are closed.
-    void run() { copy_.run(); }
+    void run();
     // True from the start of run() to its end, its event steps and reports included.
     bool running() const { return copy_.running(); }
 
@@ -41,10 +41,13 @@ private:
     void showBar() override;
     void setBar(std::int64_t position) override;
     void pumpEvents() override;
+    bool inputArrived() override;
     bool closeRequested() override { return closeRequested_(); }
 
     Controls controls_;
     Platform& platform_;
     std::function<bool()> closeRequested_;
+    // Input reached the program's windows since the copy last asked.
+    bool inputSeen_ = false;
     ByteCopy copy_{*this};
 };
