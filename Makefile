@@ -51,7 +51,13 @@ BENCH_SIZE_MIB ?= 1024
 BENCH_ROUNDS   ?= 5
 BENCH_PLATFORM ?= offscreen
 BENCH_XVFB     := $(if $(filter xcb,$(BENCH_PLATFORM)),$(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1024x768x24"))
-BENCH_PACKAGES := valgrind coreutils $(if $(BENCH_XVFB),xvfb xauth)
+# The copies tell the desktop on the session bus the environment names, if
+# any; BENCH_DESKTOP=fakes gives them one of their own where the fake desktop
+# services answer (the taskbar, the job list, the notifications).
+BENCH_DESKTOP  ?=
+BENCH_FAKES    := $(if $(filter fakes,$(BENCH_DESKTOP)),tests/desktop/withfakes.sh)
+BENCH_PACKAGES := valgrind coreutils $(if $(BENCH_XVFB),xvfb xauth) \
+                  $(if $(BENCH_FAKES),dbus-daemon python3-dbus python3-gi)
 
 # `make install`: for the current user unless PREFIX says otherwise. The
 # names are kept beside the installed program where its user may write
@@ -139,7 +145,7 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench
 	bench/passcost.sh $(BENCH_BUILD)/bench/bytesnip_bench
-	BENCH_PLATFORM=$(BENCH_PLATFORM) $(BENCH_XVFB) \
+	BENCH_PLATFORM=$(BENCH_PLATFORM) $(BENCH_XVFB) $(BENCH_FAKES) \
 	  $(BENCH_BUILD)/bench/bytesnip_bench --size-mib $(BENCH_SIZE_MIB) --rounds $(BENCH_ROUNDS)
 
 clean:

@@ -14,11 +14,15 @@
 //
 // The window copies on the Qt platform that BENCH_PLATFORM names: offscreen
 // by default, xcb on an X server (DISPLAY) such as Xvfb, as users run it.
-// The start-ups are always timed offscreen.
+// The start-ups are always timed offscreen. The copies tell the desktop on
+// whatever session bus the environment names (`make bench BENCH_DESKTOP=fakes`:
+// one of their own where the fake desktop services answer); the first line
+// says which.
 //
 // --copy-only makes one copy through the window and nothing else, for
 // valgrind --tool=callgrind --toggle-collect='ByteCopy::run()'.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -44,6 +48,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/desktopjob.h"
 #include "platform/platform.h"
 #include "app/startup.h"
 #include "ui/unit1.h"
@@ -357,9 +362,10 @@ private:
 
 // ---- the copy through the window ----------------------------------------------------
 
-// Reports are recorded instead of waiting for a click; nothing reaches the
-// desktop. During a copy the gaps between its event steps are timed: from
-// the end of one to the start of the next.
+// Reports are recorded instead of waiting for a click; of the desktop, only
+// the copies' job is told, as the program tells it. During a copy the gaps
+// between its event steps are timed: from the end of one to the start of the
+// next.
 class BenchPlatform : public Platform {
 public:
     QStringList log;
@@ -742,6 +748,21 @@ void printStepAndStartSummary(const std::vector<Round>& rounds, const std::vecto
         seriesOf(starts, startRatioEmpty).median());
 }
 
+// The session bus as the copies will find it, connected or given up before
+// any copy is timed, so that connecting does not fall into one.
+const char* settleDesktopBus()
+{
+    const auto job = sessionBusJob(nullptr);
+    QDeadlineTimer deadline(5000);
+    while (desktopbus::state() == desktopbus::State::Connecting && !deadline.hasExpired()) QTest::qWait(10);
+    switch (desktopbus::state()) {
+    case desktopbus::State::Connected: return "a session bus, told of every copy";
+    case desktopbus::State::Connecting: return "a session bus that did not answer in 5 s";
+    case desktopbus::State::Absent: break;
+    }
+    return "no session bus";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -759,10 +780,11 @@ int main(int argc, char* argv[])
     const Job job = jobIn(dir, options.sizeMiB);
     // The window's remembered names stay in the benchmark's folder.
     const QByteArray programFile = QFile::encodeName(dir.filePath(QStringLiteral("bytesnip")));
+    const char* desktop = settleDesktopBus();
     if (options.copyOnly) return copyOnce(job, platform, programFile);
 
-    std::printf("Bytesnip benchmark, everything on processor %d; the window on platform %s\n", cpu,
-                platformName.constData());
+    std::printf("Bytesnip benchmark, everything on processor %d; the window on platform %s; the desktop: %s\n", cpu,
+                platformName.constData(), desktop);
     // Start-up first, while the machine is quiet.
     const std::vector<StartRound> starts = timeStartUps(options.startupRounds);
 
@@ -772,8 +794,8 @@ int main(int argc, char* argv[])
     makeSource(job.source, job.size);
     const CopyRounds copies = copyRounds(job, options.rounds, platform, programFile);
 
-    std::printf("\nSummary (medians of %d interleaved rounds; per-round ratios; window on %s):\n", options.rounds,
-                platformName.constData());
+    std::printf("\nSummary (medians of %d interleaved rounds; per-round ratios; window on %s; the desktop: %s):\n",
+                options.rounds, platformName.constData(), desktop);
     printCopySummary(job, copies);
     printStepAndStartSummary(copies.rounds, starts);
     return 0;

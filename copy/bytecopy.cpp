@@ -143,7 +143,7 @@ Copied copyPasses(CopyHost& host, RawFile& src, RawFile& dst, std::int64_t remai
         if (!pacer.due(wait.waited, passEnds || !(span > copied), copied, [&host] { return host.now(); })) continue;
 
         // The event step, with the bar drawn for the range as it now reads.
-        host.setBar(ByteCopy::percentage(copied, fieldSpan(host)));
+        host.setBar(ByteCopy::percentage(copied, fieldSpan(host)), copied);
         host.pumpEvents();
         closed = wait.gaveUp || (mayNeverEnd && host.closeRequested());
         if (closed || passEnds) break;
@@ -223,7 +223,9 @@ bool ByteCopy::copyRange()
 
     // The passes. A span too large to hold needs a negative start, which the
     // positioning has refused.
-    const Copied copied = copyPasses(host_, files.src, files.dst, wrapSub(end, start));
+    const std::int64_t span = wrapSub(end, start);
+    host_.rangeFixed(span);
+    const Copied copied = copyPasses(host_, files.src, files.dst, span);
 
     // Closing, with the report.
     closeFiles(files);

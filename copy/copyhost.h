@@ -24,8 +24,12 @@ public:
     // A message report; returns when the user has dismissed it.
     virtual void report(const std::string& text, const std::string& title, ReportKind kind) = 0;
     virtual void showBar() = 0;
-    // The percentage as computed; the bar ignores values outside 0..100.
-    virtual void setBar(std::int64_t position) = 0;
+    // The percentage as computed, and the bytes written so far; the bar
+    // ignores values outside 0..100.
+    virtual void setBar(std::int64_t position, std::int64_t copied) = 0;
+    // Both files are open and the copy is about to run its passes over
+    // `span` bytes, end minus start as the copy began.
+    virtual void rangeFixed(std::int64_t span) { (void)span; }
     // Runs all pending window events; any handler may run inside.
     virtual void pumpEvents() = 0;
     // Whether the window handled input (a key, a click, a pointer move over

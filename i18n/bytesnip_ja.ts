@@ -35,6 +35,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopJob</name>
+    <message>
+        <source>Copying %1</source>
+        <translation>%1 をコピー中</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>コピー元</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>コピー先</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>

@@ -35,6 +35,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopJob</name>
+    <message>
+        <source>Copying %1</source>
+        <translation>Kopiowanie %1</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Cel</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>

@@ -8,8 +8,10 @@
 #include <QDBusPendingCallWatcher>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantMap>
 #include <QWidget>
+#include <QWindow>
 
 #include <atomic>
 #include <mutex>
@@ -46,6 +48,8 @@ constexpr uint kJobFailed = 100;
 constexpr qsizetype kNotificationsKept = 32;
 // An activation token is a short name the compositor made; anything longer is no token.
 constexpr qsizetype kTokenLimit = 1024;
+// Ample time for the X server's event about a property the program wrote to come in.
+constexpr std::chrono::milliseconds kX11ServerTime{100};
 
 std::atomic<int> replyTimeoutMs{5000};
 std::atomic<int> jobViewsOpen{0};
@@ -78,6 +82,25 @@ QString sessionBusAddress()
     struct stat info {};
     if (::stat(socket.constData(), &info) != 0 || !S_ISSOCK(info.st_mode)) return {};
     return QStringLiteral("unix:path=") + QString::fromLatin1(socket.toPercentEncoding("/\\*", "~"));
+}
+
+// Gives `window` the focus. An X server, and the window managers on it,
+// grant it only to a request newer than the user's last move elsewhere, and
+// Qt dates its request by the last event the program saw, which may be long
+// past: the window's title written again brings an event dated by the
+// server's clock now, and the request goes once that event is in. Asked
+// once more when the first request was refused.
+void activate(const QPointer<QWidget>& window, int attempts = 2)
+{
+    if (!window || !window->isVisible() || window->isActiveWindow()) return;
+    QWindow* handle = window->windowHandle();
+    if (!handle || QGuiApplication::platformName() != QLatin1String("xcb")) return window->activateWindow();
+    handle->setTitle(handle->title());
+    QTimer::singleShot(kX11ServerTime, window, [window, attempts] {
+        window->activateWindow();
+        if (attempts > 1)
+            QTimer::singleShot(4 * kX11ServerTime, window, [window, attempts] { activate(window, attempts - 1); });
+    });
 }
 
 bool isReply(const QDBusMessage& reply, QMetaType type)
@@ -162,7 +185,7 @@ private slots:
             qputenv("XDG_ACTIVATION_TOKEN", shown->token);
         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window->raise();
-        window->activateWindow();
+        activate(window);
     }
 
     void activationToken(uint id, const QString& token, const QDBusMessage& message)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include "platform/desktopjob.h"
 #include "platform/filename.h"
 #include "platform/platform.h"
 #include "ui/barpaint.h"
@@ -63,11 +64,40 @@ private:
     bool& seen_;
 };
 
+// The text the error guard is about to show for the error being handled,
+// made by the guard itself, so that the desktop hears the very same words.
+QString guardedErrorText()
+{
+    struct Shown final : Platform {
+        QString text;
+        void errorReport(const QString& message) override { text = errorReportText(message); }
+    } shown;
+    guarded(shown, [] { throw; });
+    return shown.text;
+}
+
 }  // namespace
 
-CopyView::CopyView(const Controls& controls, Platform& platform, std::function<bool()> closeRequested)
-    : controls_(controls), platform_(platform), closeRequested_(std::move(closeRequested))
+CopyView::CopyView(const Controls& controls, Platform& platform, std::function<bool()> closeRequested,
+                   std::unique_ptr<DesktopJob> job)
+    : controls_(controls), platform_(platform), closeRequested_(std::move(closeRequested)), job_(std::move(job))
 {
+}
+
+CopyView::~CopyView() = default;
+
+void CopyView::run()
+{
+    // For the copy's length only: events outside a copy need no look.
+    InputWatch watch(inputSeen_);
+    inputSeen_ = false;
+    try {
+        copy_.run();
+    } catch (...) {
+        // Before the guard's report, as for the copy's own reports.
+        if (jobRunning_) endJob({false, guardedErrorText(), QString::fromUtf8(kApplicationTitle)});
+        throw;
+    }
 }
 
 std::string CopyView::fieldText(Field field)
@@ -85,28 +115,47 @@ std::string CopyView::fieldText(Field field)
 
 void CopyView::report(const std::string& text, const std::string& title, ReportKind kind)
 {
-    platform_.messageReport(QString::fromStdString(text), QString::fromStdString(title), kind);
+    const QString shownText = QString::fromStdString(text);
+    const QString shownTitle = QString::fromStdString(title);
+    // A running copy's first report is its end: the read failure's or the
+    // outcome's. Only "Succeeded." is the whole range written.
+    if (jobRunning_) endJob({title == "Succeeded.", shownText, shownTitle});
+    platform_.messageReport(shownText, shownTitle, kind);
 }
 
 void CopyView::showBar() { controls_.bar->show(); }
 
-void CopyView::setBar(std::int64_t position)
+void CopyView::setBar(std::int64_t position, std::int64_t copied)
 {
     QProgressBar* bar = controls_.bar;
+    if (position < bar->minimum() || position > bar->maximum()) return;
+    // The desktop hears each new value in the step that paints it; the bar
+    // may already show it from the copy before.
+    if (jobRunning_ && position != jobBar_) {
+        jobBar_ = static_cast<int>(position);
+        job_->progressed(jobBar_, copied);
+    }
     // Mostly the same value step after step: nothing to do then.
-    if (position < bar->minimum() || position > bar->maximum() || position == bar->value()) return;
+    if (position == bar->value()) return;
     // The copy's event step draws every value.
     setBarValue(bar, static_cast<int>(position));
-}
-
-void CopyView::run()
-{
-    // For the copy's length only: events outside a copy need no look.
-    InputWatch watch(inputSeen_);
-    inputSeen_ = false;
-    copy_.run();
 }
 
 void CopyView::pumpEvents() { platform_.processEvents(); }
 
 bool CopyView::inputArrived() { return std::exchange(inputSeen_, false); }
+
+void CopyView::rangeFixed(std::int64_t span)
+{
+    if (!job_) return;
+    jobRunning_ = true;
+    jobBar_ = -1;
+    // The names as the fields show them.
+    job_->started(controls_.srcFile->text(), controls_.destFile->text(), span);
+}
+
+void CopyView::endJob(const JobEnd& end)
+{
+    jobRunning_ = false;
+    job_->finished(end);
+}

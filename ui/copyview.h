@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "copy/bytecopy.h"
 #include "copy/copyhost.h"
 
+class DesktopJob;
+struct JobEnd;
 class Platform;
 class QLineEdit;
 class QProgressBar;
@@ -15,6 +18,9 @@ class QProgressBar;
 // four fields, reports through the desktop, moves the bar, and runs the
 // window's events at its event steps. The fields' texts are the copy's only
 // input, read afresh each time it asks; numbers are their texts converted.
+// The desktop hears of each copy through `job`: its start once the range is
+// fixed, each new bar value in the step that paints it, and its end just
+// before the report that tells it.
 class CopyView final : private CopyHost {
 public:
     struct Controls {
@@ -27,7 +33,9 @@ public:
 
     // `closeRequested` says whether a close of the window was asked for
     // since the copy began.
-    CopyView(const Controls& controls, Platform& platform, std::function<bool()> closeRequested);
+    CopyView(const Controls& controls, Platform& platform, std::function<bool()> closeRequested,
+             std::unique_ptr<DesktopJob> job);
+    ~CopyView() override;
 
     // One copy, to its end. An error the copy does not handle itself leaves
     // here once both files are closed.
@@ -39,14 +47,21 @@ private:
     std::string fieldText(Field field) override;
     void report(const std::string& text, const std::string& title, ReportKind kind) override;
     void showBar() override;
-    void setBar(std::int64_t position) override;
+    void setBar(std::int64_t position, std::int64_t copied) override;
     void pumpEvents() override;
     bool inputArrived() override;
     bool closeRequested() override { return closeRequested_(); }
+    void rangeFixed(std::int64_t span) override;
+
+    // The copy's end as the desktop hears it, once.
+    void endJob(const JobEnd& end);
 
     Controls controls_;
     Platform& platform_;
     std::function<bool()> closeRequested_;
+    std::unique_ptr<DesktopJob> job_;
+    bool jobRunning_ = false;
+    int jobBar_ = -1;  // the last value the job heard
     // Input reached the program's windows since the copy last asked.
     bool inputSeen_ = false;
     ByteCopy copy_{*this};

@@ -83,9 +83,11 @@ void TForm1::setUpKeyboard()
 // Each handler on its event; the copy behind OK; a dropped file into the source field.
 void TForm1::connectHandlers()
 {
-    copy_ =
-        std::make_unique<CopyView>(CopyView::Controls{ui_->eSrcFile, ui_->eDestFile, ui_->spe1, ui_->spe2, ui_->pBar},
-                                   platform_, [this] { return quitAfterCopy_; });
+    // The copies' job on the desktop is made with the window, so the session
+    // bus is reached while the user fills the fields, not at OK.
+    copy_ = std::make_unique<CopyView>(
+        CopyView::Controls{ui_->eSrcFile, ui_->eDestFile, ui_->spe1, ui_->spe2, ui_->pBar}, platform_,
+        [this] { return quitAfterCopy_; }, platform_.desktopJob(this));
     connect(ui_->sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
     handlers_.bind(ui_->sbtCancel, &QAbstractButton::clicked, &TForm1::sbtCancelClick);
     handlers_.bind(ui_->sbtFileSelect, &QAbstractButton::clicked, &TForm1::sbtFileSelectClick);

@@ -150,6 +150,8 @@ public:
     QString fields[4];
     QList<Report> reports;
     QList<qint64> bars;
+    // The bytes written at each bar, and the ranges the copies fixed.
+    QList<qint64> copiedAtBars, spans;
     int shows = 0;
     int pumps = 0;
     // Runs inside "let pending events run", with the number of the pass (1-based).
@@ -175,7 +177,12 @@ public:
         reports.append({QString::fromStdString(text), QString::fromStdString(title), kind == ReportKind::Error});
     }
     void showBar() override { ++shows; }
-    void setBar(std::int64_t position) override { bars.append(position); }
+    void setBar(std::int64_t position, std::int64_t copied) override
+    {
+        bars.append(position);
+        copiedAtBars.append(copied);
+    }
+    void rangeFixed(std::int64_t span) override { spans.append(span); }
     void pumpEvents() override
     {
         ++pumps;

@@ -51,6 +51,8 @@ private slots:
     void stalledTransferKeepsWindowLive_data();
     void stalledTransferKeepsWindowLive();
     void readerLeavesFailsTheWrite();
+    void progressReachesTheHost_data();
+    void progressReachesTheHost();
 
 private:
     QString path(const QString& name) const { return dir_->filePath(name); }
@@ -763,6 +765,54 @@ void TestByteCopy::readerLeavesFailsTheWrite()
     }
     std::signal(SIGPIPE, previous);
     QVERIFY(host.reports.isEmpty());
+}
+
+void TestByteCopy::progressReachesTheHost_data()
+{
+    // What the window needs to tell the desktop: the range once the copy is
+    // under way, and the bytes written with each bar it draws.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("failingRead");  // 0: none
+    QTest::addColumn<QList<qint64>>("spans");
+    QTest::addColumn<QList<qint64>>("bars");
+    QTest::addColumn<QList<qint64>>("copied");
+
+    using L = QList<qint64>;
+    // clang-format off
+    QTest::newRow("three passes") << "0" << "5000" << 0 << L{5000} << L{40, 81, 100} << L{2048, 4096, 5000};
+    QTest::newRow("the source ends inside") << "9000" << "12000" << 0 << L{3000} << L{33, 33} << L{1000, 1000};
+    QTest::newRow("a read fails in the second pass") << "0" << "5000" << 2 << L{5000} << L{40, 40} << L{2048, 2048};
+    QTest::newRow("an empty range") << "10" << "10" << 0 << L{0} << L{100} << L{0};
+    // Refused before the passes: nothing is under way.
+    QTest::newRow("end before start") << "20" << "10" << 0 << L{} << L{} << L{};
+    QTest::newRow("start does not convert") << "x" << "10" << 0 << L{} << L{} << L{};
+    QTest::newRow("negative start") << "-5" << "10" << 0 << L{} << L{} << L{};
+    // clang-format on
+}
+
+void TestByteCopy::progressReachesTheHost()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, failingRead);
+    QFETCH(QList<qint64>, spans);
+    QFETCH(QList<qint64>, bars);
+    QFETCH(QList<qint64>, copied);
+
+    FakeHost host;
+    setUp(host, pattern(10000), start, end);
+    FaultScript script([failingRead](Op op, int nth) {
+        return op == Op::Read && nth == failingRead ? rawfault::Injection{EIO} : rawfault::Injection{};
+    });
+    try {
+        ByteCopy(host).run();
+    } catch (const Error&) {
+        QVERIFY(spans.isEmpty());
+    }
+    QCOMPARE(host.spans, spans);
+    QCOMPARE(host.bars, bars);
+    QCOMPARE(host.copiedAtBars, copied);
 }
 
 QTEST_GUILESS_MAIN(TestByteCopy)
