@@ -39,10 +39,8 @@ bool isInput(QEvent::Type type)
     case QEvent::DragMove:
     case QEvent::Drop:
     case QEvent::Expose:
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
+    case QEvent::Close: return true;
+    default: return false;
     }
 }
 

@@ -543,8 +543,9 @@ void TestByteCopy::stepsFollowInput()
         const auto gap = steps[i] - steps[i - 1];
         const bool lively = steps[i - 1] >= input && steps[i - 1] < input + StepPacer::kLivelyFor;
         const auto interval = lively ? StepPacer::kLively : StepPacer::kIdle;
-        QVERIFY2(gap >= interval && gap <= interval + microseconds(200),
-                 qPrintable(QString("gap %1 of %2 us").arg(i).arg(std::chrono::duration_cast<microseconds>(gap).count())));
+        QVERIFY2(
+            gap >= interval && gap <= interval + microseconds(200),
+            qPrintable(QString("gap %1 of %2 us").arg(i).arg(std::chrono::duration_cast<microseconds>(gap).count())));
     }
     // 819 ms in all: 500 steps in the lively 500 ms, some 55 in the rest.
     QVERIFY2(steps.size() >= 550 && steps.size() <= 560, qPrintable(QString::number(steps.size())));
