@@ -52,6 +52,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "platform/desktopjob.h"
@@ -70,6 +71,15 @@ std::int64_t nowNs()
 {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The calling thread's processor time: what a step costs whatever else the
+// machine runs. A system call, made only around the steps.
+std::int64_t threadCpuNs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
@@ -390,7 +400,12 @@ public:
             firstStepNs = now - clickedAt;
         else
             gapsMs.push_back(double(now - lastReturn_) / 1e6);
+        const std::int64_t cpu = threadCpuNs();
         Platform::processEvents();
+        const std::int64_t used = threadCpuNs() - cpu;
+        stepsCpuNs += used;
+        // The bar's value changed before the step, which then repaints it.
+        if (std::exchange(barChanged, false)) barStepsCpuNs += used;
         lastReturn_ = nowNs();
         inStepsNs += lastReturn_ - now;
     }
@@ -400,6 +415,9 @@ public:
         timing = true;
         steps = 0;
         inStepsNs = 0;
+        stepsCpuNs = 0;
+        barStepsCpuNs = 0;
+        barChanged = false;
         gapsMs.clear();
         gapsMs.reserve(1 << 16);
         clickedAt = nowNs();
@@ -407,7 +425,10 @@ public:
 
     bool timing = false;
     std::int64_t steps = 0;
-    std::int64_t inStepsNs = 0;  // from the start of each step to its end
+    std::int64_t inStepsNs = 0;      // from the start of each step to its end
+    std::int64_t stepsCpuNs = 0;     // the copying thread's processor time in them
+    std::int64_t barStepsCpuNs = 0;  // of it, in the steps that repaint the bar
+    bool barChanged = false;
     std::vector<double> gapsMs;
     std::int64_t firstStepNs = 0;  // from the click
     std::int64_t clickedAt = 0;
@@ -528,6 +549,8 @@ struct CopyFigures {
     std::int64_t steps = 0;
     double stepsPerGiB = 0;
     double inStepsMs = 0;
+    double stepsCpuMs = 0;
+    double barStepsCpuMs = 0;
     double firstStepMs = 0;
     double longestGapMs = 0;
     double p99GapMs = 0;
@@ -562,6 +585,7 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     see(bar->value());
     const QMetaObject::Connection counting = QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
         ++f.barChanges;
+        platform.barChanged = true;
         see(value);
     });
     QCoreApplication::processEvents();
@@ -586,6 +610,8 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     f.stepsPerGiB = double(platform.steps) * double(1024 * kMiB) / double(job.length());
     f.barValuesShown = int(std::count(shown.begin(), shown.end(), true));
     f.inStepsMs = double(platform.inStepsNs) / 1e6;
+    f.stepsCpuMs = double(platform.stepsCpuNs) / 1e6;
+    f.barStepsCpuMs = double(platform.barStepsCpuNs) / 1e6;
     f.firstStepMs = double(platform.firstStepNs) / 1e6;
     f.longestGapMs = platform.gapsMs.empty() ? 0 : *std::max_element(platform.gapsMs.begin(), platform.gapsMs.end());
     f.p99GapMs = percentile(platform.gapsMs, 0.99);
@@ -637,6 +663,8 @@ double asleep(const Round& r) { return r.window.time.asleep; }
 double steps(const Round& r) { return double(r.window.steps); }
 double stepsPerGiB(const Round& r) { return r.window.stepsPerGiB; }
 double inStepsMs(const Round& r) { return r.window.inStepsMs; }
+double stepsCpuMs(const Round& r) { return r.window.stepsCpuMs; }
+double barStepsCpuMs(const Round& r) { return r.window.barStepsCpuMs; }
 double longestGapMs(const Round& r) { return r.window.longestGapMs; }
 double p99GapMs(const Round& r) { return r.window.p99GapMs; }
 double firstStepMs(const Round& r) { return r.window.firstStepMs; }
@@ -668,6 +696,7 @@ constexpr Figure<Round> kRoundFigures[] = {
     {"event steps per copy", "", steps},
     {"event steps per GiB", "", stepsPerGiB},
     {"time in event steps per copy", "ms", inStepsMs},
+    {"processor time in the steps", "ms", stepsCpuMs},
     {"longest gap between steps", "ms", longestGapMs},
     {"99th percentile of the gaps", "ms", p99GapMs},
 };
@@ -946,6 +975,10 @@ void printStepAndStartSummary(const std::vector<Round>& rounds, const std::vecto
         "target <= %g ms: %s)\n",
         inSteps.median(), inSteps.min(), inSteps.max(), targets.inStepsMs,
         verdict(inSteps.median() <= targets.inStepsMs));
+    std::printf(
+        "processor time of the copying thread in event steps per copy (median; other load hardly moves it): %.1f ms, "
+        "of it %.1f ms in the steps that repaint the bar\n",
+        seriesOf(rounds, stepsCpuMs).median(), seriesOf(rounds, barStepsCpuMs).median());
     // While nothing happens a gap lasts the pacer's slow tick: no target.
     std::printf("gaps between two event steps, worst round: longest %.2f ms, 99th percentile %.2f ms\n",
                 longestGap.max(), p99Gap.max());
