@@ -101,10 +101,14 @@ void TestLiveness::stepsFollowInput()
     };
 
     // The range ends far past the source: the bar keeps its value, and no
-    // step is one for a new bar value.
+    // step is one for a new bar value. The bytes are other tests' concern:
+    // a file of zeros without blocks is made at once.
     Files files;
-    const int size = 24 << 20;
-    QVERIFY(files.make(size));
+    const int size = 128 << 20;
+    {
+        QFile source(files.source);
+        QVERIFY(source.open(QIODevice::WriteOnly) && source.resize(size));
+    }
     client->findChild<QLineEdit*>("eSrcFile")->setText(files.source);
     client->findChild<QLineEdit*>("eDestFile")->setText(files.destination);
     client->findChild<QLineEdit*>("spe1")->setText("0");
@@ -114,7 +118,7 @@ void TestLiveness::stepsFollowInput()
     platform.beforeStep = nullptr;
 
     QCOMPARE(platform.log, QStringList{QString("report Succeeded. | %1 bytes have been written.").arg(size)});
-    QVERIFY(readFile(files.destination) == files.bytes);
+    QCOMPARE(QFileInfo(files.destination).size(), qint64(size));
 
     // The first step has no step before it, and the last pass's comes at once.
     const auto& steps = platform.steps;
