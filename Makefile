@@ -136,7 +136,7 @@ fuzz:
 	$(call install_missing,$(FUZZ_PACKAGES))
 	mkdir -p $(FUZZ_BUILD)/corpus
 	clang++ -std=c++20 -Wall -Wextra -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. \
-	  tests/fuzz/fuzz_numtext.cpp core/numtext.cpp core/errors.cpp -o $(FUZZ_BUILD)/fuzz_numtext
+	  tests/fuzz/fuzz_numtext.cpp core/numtext.cpp core/errors.cpp core/text.cpp -o $(FUZZ_BUILD)/fuzz_numtext
 	$(FUZZ_BUILD)/fuzz_numtext -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -dict=tests/fuzz/numtext.dict -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 

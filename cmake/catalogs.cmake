@@ -11,7 +11,9 @@ cmake_minimum_required(VERSION 3.25)
 # Where the program's texts are: the code of every layer and the windows' layouts.
 set(folders app copy core platform settings ui)
 # No source locations: a catalog changes when a text does, not when a line moves.
-set(options -silent -locations none -no-obsolete -source-language en -extensions cpp,h,ui -I ${SOURCE_DIR})
+# The layers without Qt mark their texts with macros of their own (core/text.h).
+set(options -silent -locations none -no-obsolete -source-language en -extensions cpp,h,ui -I ${SOURCE_DIR}
+  -tr-function-alias QT_TRANSLATE_NOOP+=BYTESNIP_TEXT,QT_TRANSLATE_N_NOOP+=BYTESNIP_COUNT_TEXT)
 set(update_hint "run `make translations` to update the catalogs, then translate what it marks unfinished")
 
 file(STRINGS ${SOURCE_DIR}/i18n/languages codes REGEX "^[A-Za-z_]+$")

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/reporttitle.h"
 #include "copy/rawfile.h"
 #include "copy/steppacer.h"
 
@@ -56,24 +57,25 @@ private:
 bool openFiles(CopyHost& host, OpenFiles& files)
 {
     if (host.fieldText(Field::DestFile).empty()) {
-        host.report("No destination filename entered.", "Problem.", Kind::Plain);
+        host.report(BYTESNIP_TEXT("ByteCopy", "No destination filename entered."), reporttitle::problem(), Kind::Plain);
         return false;
     }
     files.src.bind(host.fieldText(Field::SrcFile));
     if (files.src.openExisting() != 0) {
-        host.report("Could not open source file.", "Problem.", Kind::Plain);
+        host.report(BYTESNIP_TEXT("ByteCopy", "Could not open source file."), reporttitle::problem(), Kind::Plain);
         return false;
     }
     std::string destName = host.fieldText(Field::DestFile);
     // Creating the destination would empty the very file about to be read.
     RawFile::Identity destId;
     if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
-        host.report("Source and destination are the same file.", "Problem.", Kind::Plain);
+        host.report(BYTESNIP_TEXT("ByteCopy", "Source and destination are the same file."), reporttitle::problem(),
+                    Kind::Plain);
         return false;
     }
     files.dst.bind(std::move(destName));
     if (files.dst.create() != 0) {
-        host.report("Could not open destination file.", "Problem.", Kind::Plain);
+        host.report(BYTESNIP_TEXT("ByteCopy", "Could not open destination file."), reporttitle::problem(), Kind::Plain);
         return false;
     }
     return true;
@@ -103,7 +105,8 @@ std::int64_t readChunk(CopyHost& host, RawFile& src, unsigned char* buffer, std:
     try {
         return src.readBlock(buffer, remaining < kChunkSize ? remaining : kChunkSize, &wait);
     } catch (const EInOutError&) {
-        host.report("Error reading source file " + host.fieldText(Field::SrcFile) + " ..", "Error", Kind::Error);
+        host.report(BYTESNIP_TEXT("ByteCopy", "Error reading source file %1 ..").with(host.fieldText(Field::SrcFile)),
+                    reporttitle::error(), Kind::Error);
         failed = true;
         return 0;
     }
@@ -207,7 +210,9 @@ void ByteCopy::run()
     } mark(running_);
 
     // Refused once both files are closed again, as a finished copy reports.
-    if (!copyRange()) host_.report("The end position lies before the start position.", "Problem.", Kind::Plain);
+    if (!copyRange())
+        host_.report(BYTESNIP_TEXT("ByteCopy", "The end position lies before the start position."),
+                     reporttitle::problem(), Kind::Plain);
 }
 
 bool ByteCopy::copyRange()
@@ -229,7 +234,7 @@ bool ByteCopy::copyRange()
 
     // Closing, with the report.
     closeFiles(files);
-    host_.report(IntToStr(copied.bytes) + " bytes have been written.",
-                 copied.partial() ? "Partial success." : "Succeeded.", Kind::Plain);
+    host_.report(BYTESNIP_COUNT_TEXT("ByteCopy", "%1 bytes have been written.").counting(copied.bytes),
+                 copied.partial() ? reporttitle::partialSuccess() : reporttitle::succeeded(), Kind::Plain);
     return true;
 }

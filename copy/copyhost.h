@@ -6,6 +6,7 @@
 
 #include "core/numtext.h"
 #include "core/reportkind.h"
+#include "core/text.h"
 
 // Everything the byte-range copy needs from its window. The main window
 // implements it privately; tests implement it with a scripted fake.
@@ -21,8 +22,9 @@ public:
     // it raises). The copy converts the start and end fields twice at every
     // event step; a host may keep the number until the text changes.
     virtual std::int64_t fieldNumber(Field field) { return StrToInt(fieldText(field)); }
-    // A message report; returns when the user has dismissed it.
-    virtual void report(const std::string& text, const std::string& title, ReportKind kind) = 0;
+    // A message report, its texts in the user's language; returns when the
+    // user has dismissed it.
+    virtual void report(const Text& text, const Text& title, ReportKind kind) = 0;
     virtual void showBar() = 0;
     // The percentage as computed, and the bytes written so far; the bar
     // ignores values outside 0..100.

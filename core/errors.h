@@ -1,14 +1,27 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "core/text.h"
 
 // The program's own errors. Anything derived from Error that leaves a window
 // handler is shown by the framework error report with its message; Abort is
 // the silent one and shows nothing.
 class Error : public std::runtime_error {
 public:
+    // A message of no catalog, shown as it is.
     using std::runtime_error::runtime_error;
+    // A message the report shows in the user's language; what() is its English.
+    explicit Error(const Text& text);
+
+    // The message as a text of the catalogs; null for one given as it is.
+    const Text* text() const noexcept { return text_.get(); }
+
+private:
+    // Shared, so that copying an error never throws.
+    std::shared_ptr<const Text> text_;
 };
 
 class EAbort : public Error {
@@ -41,9 +54,9 @@ public:
     bool isOwn() const noexcept { return own_; }
 
     // "File not found", "I/O error 22", ... for a system error code.
-    static std::string messageFor(int code);
+    static Text textFor(int code);
     // "Read beyond end of file", ... for an own condition.
-    static std::string messageFor(Own condition);
+    static Text textFor(Own condition);
 
 private:
     int code_;

@@ -84,7 +84,9 @@ bool TryStrToInt(std::u16string_view text, std::int64_t& value) noexcept { retur
 std::int64_t StrToInt(std::string_view text)
 {
     std::int64_t value = 0;
-    if (!TryStrToInt(text, value)) throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    if (!TryStrToInt(text, value))
+        throw EConvertError(
+            BYTESNIP_TEXT("EConvertError", "'%1' is not a valid integer value").with(std::string(text)));
     return value;
 }
 

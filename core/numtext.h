@@ -12,7 +12,7 @@
 // as a 64-bit two's-complement value ("$FFFFFFFFFFFFFFFF" is -1). Nothing may
 // follow the digits; an empty text fails.
 
-// Throws EConvertError("'<text>' is not a valid integer value").
+// Throws EConvertError: "'<text>' is not a valid integer value".
 std::int64_t StrToInt(std::string_view text);
 
 // Same rules; false instead of an error.

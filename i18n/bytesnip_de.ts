@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ByteCopy</name>
+    <message>
+        <source>No destination filename entered.</source>
+        <translation>Kein Name für die Zieldatei eingegeben.</translation>
+    </message>
+    <message>
+        <source>Could not open source file.</source>
+        <translation>Die Quelldatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Source and destination are the same file.</source>
+        <translation>Quelle und Ziel sind dieselbe Datei.</translation>
+    </message>
+    <message>
+        <source>Could not open destination file.</source>
+        <translation>Die Zieldatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error reading source file %1 ..</source>
+        <translation>Fehler beim Lesen der Quelldatei %1.</translation>
+    </message>
+    <message>
+        <source>The end position lies before the start position.</source>
+        <translation>Die Endposition liegt vor der Startposition.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes have been written.</source>
+        <translation>
+            <numerusform>%1 Byte wurde geschrieben.</numerusform>
+            <numerusform>%1 Bytes wurden geschrieben.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
@@ -54,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ungültige numerische Eingabe</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>
@@ -66,6 +142,48 @@
     <message>
         <source>&amp;Close</source>
         <translation>Schl&amp;ießen</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Partial success.</source>
+        <translation>Teilweise erfolgreich</translation>
     </message>
 </context>
 <context>
@@ -84,10 +202,6 @@
     <message>
         <source>please enter the ending position</source>
         <translation>Endposition eingeben</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
@@ -156,10 +270,6 @@ extraction should begin from ( 0 = first byte )</source>
 kopiert wird (0 = erstes Byte)</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <translation>Name eingeben, unter dem der
@@ -169,21 +279,20 @@ kopierte Teil gespeichert werden soll</translation>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
+    <message>
+        <source>Error #%1 accessing %2.</source>
+        <translation>Fehler #%1 beim Zugriff auf %2.</translation>
+    </message>
+    <message>
+        <source>select the file of which to exctract a certain portion..</source>
+        <translation>Datei auswählen, aus der ein Teil kopiert werden soll</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Program information</source>
         <translation>Programminformationen</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <comment>the numbers come from the project version</comment>
-        <translation>Version</translation>
     </message>
     <message>
         <source>Website</source>
@@ -206,6 +315,18 @@ kopierte Teil gespeichert werden soll</translation>
 of a file and save it under its own file name.</source>
         <translation>Bytesnip kopiert den angegebenen Teil einer Datei
 und speichert ihn unter einem eigenen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Die Bytesnip-Autoren</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>ByteCopy</name>
+    <message>
+        <source>No destination filename entered.</source>
+        <translation>No se ha introducido el nombre del archivo de destino.</translation>
+    </message>
+    <message>
+        <source>Could not open source file.</source>
+        <translation>No se pudo abrir el archivo de origen.</translation>
+    </message>
+    <message>
+        <source>Source and destination are the same file.</source>
+        <translation>El origen y el destino son el mismo archivo.</translation>
+    </message>
+    <message>
+        <source>Could not open destination file.</source>
+        <translation>No se pudo abrir el archivo de destino.</translation>
+    </message>
+    <message>
+        <source>Error reading source file %1 ..</source>
+        <translation>Error al leer el archivo de origen %1.</translation>
+    </message>
+    <message>
+        <source>The end position lies before the start position.</source>
+        <translation>La posición final está antes de la posición inicial.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes have been written.</source>
+        <translation>
+            <numerusform>Se ha escrito %1 byte.</numerusform>
+            <numerusform>Se han escrito %1 bytes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
@@ -54,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica no válida</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>
@@ -66,6 +142,48 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Partial success.</source>
+        <translation>Completado en parte</translation>
     </message>
 </context>
 <context>
@@ -84,10 +202,6 @@
     <message>
         <source>please enter the ending position</source>
         <translation>Introduzca la posición final</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
@@ -156,10 +270,6 @@ extraction should begin from ( 0 = first byte )</source>
 empieza la copia (0 = primer byte)</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <translation>Introduzca el nombre con el que
@@ -169,21 +279,20 @@ se guardará el fragmento copiado</translation>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
+    <message>
+        <source>Error #%1 accessing %2.</source>
+        <translation>Error n.º %1 al acceder a %2.</translation>
+    </message>
+    <message>
+        <source>select the file of which to exctract a certain portion..</source>
+        <translation>Seleccione el archivo del que extraer una parte</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Program information</source>
         <translation>Información del programa</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <comment>the numbers come from the project version</comment>
-        <translation>Versión</translation>
     </message>
     <message>
         <source>Website</source>
@@ -206,6 +315,18 @@ se guardará el fragmento copiado</translation>
 of a file and save it under its own file name.</source>
         <translation>Bytesnip extrae la parte indicada de un archivo
 y la guarda con su propio nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Versión %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Los autores de Bytesnip</translation>
     </message>
 </context>
 </TS>

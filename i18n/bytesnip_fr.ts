@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>ByteCopy</name>
+    <message>
+        <source>No destination filename entered.</source>
+        <translation>Aucun nom de fichier de destination n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>Could not open source file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier source.</translation>
+    </message>
+    <message>
+        <source>Source and destination are the same file.</source>
+        <translation>La source et la destination sont le même fichier.</translation>
+    </message>
+    <message>
+        <source>Could not open destination file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier de destination.</translation>
+    </message>
+    <message>
+        <source>Error reading source file %1 ..</source>
+        <translation>Erreur lors de la lecture du fichier source %1.</translation>
+    </message>
+    <message>
+        <source>The end position lies before the start position.</source>
+        <translation>La position de fin précède la position de début.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes have been written.</source>
+        <translation>
+            <numerusform>%1 octet a été écrit.</numerusform>
+            <numerusform>%1 octets ont été écrits.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
@@ -54,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;entrée/sortie %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Saisie numérique non valide</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>
@@ -66,6 +142,48 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Partial success.</source>
+        <translation>Réussite partielle</translation>
     </message>
 </context>
 <context>
@@ -84,10 +202,6 @@
     <message>
         <source>please enter the ending position</source>
         <translation>Saisissez la position de fin</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
@@ -156,10 +270,6 @@ extraction should begin from ( 0 = first byte )</source>
 laquelle copier (0 = premier octet)</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <translation>Saisissez le nom sous lequel
@@ -169,21 +279,20 @@ enregistrer la partie copiée</translation>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
+    <message>
+        <source>Error #%1 accessing %2.</source>
+        <translation>Erreur n°&#xa0;%1 lors de l&apos;accès à %2.</translation>
+    </message>
+    <message>
+        <source>select the file of which to exctract a certain portion..</source>
+        <translation>Choisir le fichier dont extraire une partie</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Program information</source>
         <translation>Informations sur le programme</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <comment>the numbers come from the project version</comment>
-        <translation>Version</translation>
     </message>
     <message>
         <source>Website</source>
@@ -206,6 +315,18 @@ enregistrer la partie copiée</translation>
 of a file and save it under its own file name.</source>
         <translation>Bytesnip extrait la partie indiquée d&apos;un fichier
 et l&apos;enregistre sous son propre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Les auteurs de Bytesnip</translation>
     </message>
 </context>
 </TS>

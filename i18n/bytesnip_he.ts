@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL" sourcelanguage="en">
 <context>
+    <name>ByteCopy</name>
+    <message>
+        <source>No destination filename entered.</source>
+        <translation>לא הוזן שם לקובץ היעד.</translation>
+    </message>
+    <message>
+        <source>Could not open source file.</source>
+        <translation>לא ניתן לפתוח את קובץ המקור.</translation>
+    </message>
+    <message>
+        <source>Source and destination are the same file.</source>
+        <translation>המקור והיעד הם אותו קובץ.</translation>
+    </message>
+    <message>
+        <source>Could not open destination file.</source>
+        <translation>לא ניתן לפתוח את קובץ היעד.</translation>
+    </message>
+    <message>
+        <source>Error reading source file %1 ..</source>
+        <translation>שגיאה בקריאת קובץ המקור ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>The end position lies before the start position.</source>
+        <translation>מיקום הסוף נמצא לפני מיקום ההתחלה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes have been written.</source>
+        <translation>
+            <numerusform>נכתב %1 בית.</numerusform>
+            <numerusform>נכתבו %1 בתים.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
@@ -38,7 +72,7 @@
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
-        <translation>העתקת %1</translation>
+        <translation>העתקת ⁨%1⁩</translation>
     </message>
     <message>
         <source>Source</source>
@@ -51,6 +85,48 @@
     <message>
         <source>Show</source>
         <translation>הצגה</translation>
+    </message>
+</context>
+<context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&quot;%1&quot; אינו מספר שלם תקין</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>שגיאת קלט/פלט %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>הקובץ לא נמצא</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>שם קובץ לא תקין</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>יותר מדי קבצים פתוחים</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>הגישה לקובץ נדחתה</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>קריאה מעבר לסוף הקובץ</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>הדיסק מלא</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>קלט מספרי לא תקין</translation>
     </message>
 </context>
 <context>
@@ -69,6 +145,48 @@
     </message>
 </context>
 <context>
+    <name>Platform</name>
+    <message>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>שגיאה לא צפויה</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>לא ניתן לכתוב אל ⁨%1⁩</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>בעיה</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>הצלחה</translation>
+    </message>
+    <message>
+        <source>Partial success.</source>
+        <translation>הצלחה חלקית</translation>
+    </message>
+</context>
+<context>
     <name>SpinArrow</name>
     <message>
         <source>Increase</source>
@@ -84,10 +202,6 @@
     <message>
         <source>please enter the ending position</source>
         <translation>יש להזין את מיקום הסוף</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
@@ -156,10 +270,6 @@ extraction should begin from ( 0 = first byte )</source>
 מתחילה ההעתקה (0 = הבית הראשון)</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <translation>יש להזין את השם שתחתיו
@@ -169,21 +279,20 @@ your requested file portion should be saved ..</source>
         <source>Progress</source>
         <translation>התקדמות</translation>
     </message>
+    <message>
+        <source>Error #%1 accessing %2.</source>
+        <translation>שגיאה מס׳ %1 בגישה אל ⁨%2⁩.</translation>
+    </message>
+    <message>
+        <source>select the file of which to exctract a certain portion..</source>
+        <translation>בחירת הקובץ שממנו יחולץ חלק</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Program information</source>
         <translation>מידע על התוכנה</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <comment>the numbers come from the project version</comment>
-        <translation>גרסה</translation>
     </message>
     <message>
         <source>Website</source>
@@ -206,6 +315,18 @@ your requested file portion should be saved ..</source>
 of a file and save it under its own file name.</source>
         <translation>התוכנה Bytesnip מחלצת את החלק המבוקש של קובץ
 ושומרת אותו בשם קובץ משלו.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>גרסה %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>זכויות יוצרים</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>© 2026 מחברי Bytesnip</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>ByteCopy</name>
+    <message>
+        <source>No destination filename entered.</source>
+        <translation>Non è stato inserito il nome del file di destinazione.</translation>
+    </message>
+    <message>
+        <source>Could not open source file.</source>
+        <translation>Impossibile aprire il file di origine.</translation>
+    </message>
+    <message>
+        <source>Source and destination are the same file.</source>
+        <translation>L&apos;origine e la destinazione sono lo stesso file.</translation>
+    </message>
+    <message>
+        <source>Could not open destination file.</source>
+        <translation>Impossibile aprire il file di destinazione.</translation>
+    </message>
+    <message>
+        <source>Error reading source file %1 ..</source>
+        <translation>Errore durante la lettura del file di origine %1.</translation>
+    </message>
+    <message>
+        <source>The end position lies before the start position.</source>
+        <translation>La posizione finale precede quella iniziale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes have been written.</source>
+        <translation>
+            <numerusform>È stato scritto %1 byte.</numerusform>
+            <numerusform>Sono stati scritti %1 byte.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
@@ -54,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Errore di I/O %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome di file non valido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accesso al file negato</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lettura oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Input numerico non valido</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>
@@ -66,6 +142,48 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Partial success.</source>
+        <translation>Completato in parte</translation>
     </message>
 </context>
 <context>
@@ -84,10 +202,6 @@
     <message>
         <source>please enter the ending position</source>
         <translation>Inserire la posizione finale</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
@@ -156,10 +270,6 @@ extraction should begin from ( 0 = first byte )</source>
 inizia la copia (0 = primo byte)</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <translation>Inserire il nome con cui
@@ -169,21 +279,20 @@ salvare la porzione copiata</translation>
         <source>Progress</source>
         <translation>Avanzamento</translation>
     </message>
+    <message>
+        <source>Error #%1 accessing %2.</source>
+        <translation>Errore n. %1 durante l&apos;accesso a %2.</translation>
+    </message>
+    <message>
+        <source>select the file of which to exctract a certain portion..</source>
+        <translation>Seleziona il file da cui estrarre una porzione</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Program information</source>
         <translation>Informazioni sul programma</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <comment>the numbers come from the project version</comment>
-        <translation>Versione</translation>
     </message>
     <message>
         <source>Website</source>
@@ -206,6 +315,18 @@ salvare la porzione copiata</translation>
 of a file and save it under its own file name.</source>
         <translation>Bytesnip estrae la porzione indicata di un file
 e la salva con un proprio nome di file.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Versione %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Gli autori di Bytesnip</translation>
     </message>
 </context>
 </TS>

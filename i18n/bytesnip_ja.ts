@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>ByteCopy</name>
+    <message>
+        <source>No destination filename entered.</source>
+        <translation>コピー先のファイル名が入力されていません。</translation>
+    </message>
+    <message>
+        <source>Could not open source file.</source>
+        <translation>コピー元のファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Source and destination are the same file.</source>
+        <translation>コピー元とコピー先が同じファイルです。</translation>
+    </message>
+    <message>
+        <source>Could not open destination file.</source>
+        <translation>コピー先のファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Error reading source file %1 ..</source>
+        <translation>コピー元のファイル %1 の読み込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>The end position lies before the start position.</source>
+        <translation>終了位置が開始位置より前にあります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes have been written.</source>
+        <translation>
+            <numerusform>%1 バイトを書き込みました。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
@@ -54,6 +87,48 @@
     </message>
 </context>
 <context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>「%1」は有効な整数ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O エラー %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>ファイル名が無効です</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>ファイルへのアクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>ファイルの終わりを越えて読み込みました</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>数値の入力が無効です</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>
@@ -66,6 +141,48 @@
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>予期しないエラー</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Partial success.</source>
+        <translation>一部成功</translation>
     </message>
 </context>
 <context>
@@ -84,10 +201,6 @@
     <message>
         <source>please enter the ending position</source>
         <translation>終了位置を入力してください</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
@@ -156,10 +269,6 @@ extraction should begin from ( 0 = first byte )</source>
 （0 = 先頭のバイト）</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <translation>コピーした部分を保存する
@@ -169,21 +278,20 @@ your requested file portion should be saved ..</source>
         <source>Progress</source>
         <translation>進行状況</translation>
     </message>
+    <message>
+        <source>Error #%1 accessing %2.</source>
+        <translation>%2 へのアクセス中にエラー #%1 が発生しました。</translation>
+    </message>
+    <message>
+        <source>select the file of which to exctract a certain portion..</source>
+        <translation>一部を取り出すファイルを選択</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Program information</source>
         <translation>プログラム情報</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <comment>the numbers come from the project version</comment>
-        <translation>バージョン</translation>
     </message>
     <message>
         <source>Website</source>
@@ -206,6 +314,18 @@ your requested file portion should be saved ..</source>
 of a file and save it under its own file name.</source>
         <translation>Bytesnip はファイルの指定した部分を取り出し、
 別の名前のファイルとして保存します。</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>バージョン %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>著作権</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Bytesnip の作者</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>ByteCopy</name>
+    <message>
+        <source>No destination filename entered.</source>
+        <translation>Nie podano nazwy pliku docelowego.</translation>
+    </message>
+    <message>
+        <source>Could not open source file.</source>
+        <translation>Nie można otworzyć pliku źródłowego.</translation>
+    </message>
+    <message>
+        <source>Source and destination are the same file.</source>
+        <translation>Źródło i cel to ten sam plik.</translation>
+    </message>
+    <message>
+        <source>Could not open destination file.</source>
+        <translation>Nie można otworzyć pliku docelowego.</translation>
+    </message>
+    <message>
+        <source>Error reading source file %1 ..</source>
+        <translation>Błąd podczas odczytu pliku źródłowego %1.</translation>
+    </message>
+    <message>
+        <source>The end position lies before the start position.</source>
+        <translation>Pozycja końcowa znajduje się przed pozycją początkową.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes have been written.</source>
+        <translation>
+            <numerusform>Zapisano %1 bajt.</numerusform>
+            <numerusform>Zapisano %1 bajty.</numerusform>
+            <numerusform>Zapisano %1 bajtów.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
@@ -54,6 +89,48 @@
     </message>
 </context>
 <context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Błąd wejścia/wyjścia %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zbyt wiele otwartych plików</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Odmowa dostępu do pliku</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Odczyt poza końcem pliku</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Nieprawidłowe dane liczbowe</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>
@@ -66,6 +143,48 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Nieoczekiwany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>Zakończono pomyślnie</translation>
+    </message>
+    <message>
+        <source>Partial success.</source>
+        <translation>Zakończono częściowo</translation>
     </message>
 </context>
 <context>
@@ -84,10 +203,6 @@
     <message>
         <source>please enter the ending position</source>
         <translation>Wpisz pozycję końcową</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
@@ -156,10 +271,6 @@ extraction should begin from ( 0 = first byte )</source>
 zaczyna się kopiowanie (0 = pierwszy bajt)</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <translation>Wpisz nazwę, pod którą
@@ -169,21 +280,20 @@ zostanie zapisany skopiowany fragment</translation>
         <source>Progress</source>
         <translation>Postęp</translation>
     </message>
+    <message>
+        <source>Error #%1 accessing %2.</source>
+        <translation>Błąd nr %1 podczas dostępu do %2.</translation>
+    </message>
+    <message>
+        <source>select the file of which to exctract a certain portion..</source>
+        <translation>Wybierz plik, z którego ma zostać wyodrębniony fragment</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Program information</source>
         <translation>Informacje o programie</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <comment>the numbers come from the project version</comment>
-        <translation>Wersja</translation>
     </message>
     <message>
         <source>Website</source>
@@ -206,6 +316,18 @@ zostanie zapisany skopiowany fragment</translation>
 of a file and save it under its own file name.</source>
         <translation>Bytesnip wyodrębnia wskazany fragment pliku
 i zapisuje go pod własną nazwą pliku.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Wersja %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Autorzy programu Bytesnip</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>ByteCopy</name>
+    <message>
+        <source>No destination filename entered.</source>
+        <translation>Nenhum nome de arquivo de destino foi digitado.</translation>
+    </message>
+    <message>
+        <source>Could not open source file.</source>
+        <translation>Não foi possível abrir o arquivo de origem.</translation>
+    </message>
+    <message>
+        <source>Source and destination are the same file.</source>
+        <translation>A origem e o destino são o mesmo arquivo.</translation>
+    </message>
+    <message>
+        <source>Could not open destination file.</source>
+        <translation>Não foi possível abrir o arquivo de destino.</translation>
+    </message>
+    <message>
+        <source>Error reading source file %1 ..</source>
+        <translation>Erro ao ler o arquivo de origem %1.</translation>
+    </message>
+    <message>
+        <source>The end position lies before the start position.</source>
+        <translation>A posição final está antes da posição inicial.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes have been written.</source>
+        <translation>
+            <numerusform>%1 byte foi gravado.</numerusform>
+            <numerusform>%1 bytes foram gravados.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
@@ -54,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>“%1” não é um número inteiro válido</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erro de E/S %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Leitura além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica inválida</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>
@@ -66,6 +142,48 @@
     <message>
         <source>&amp;Close</source>
         <translation>Fe&amp;char</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não é possível gravar em %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Partial success.</source>
+        <translation>Concluído em parte</translation>
     </message>
 </context>
 <context>
@@ -84,10 +202,6 @@
     <message>
         <source>please enter the ending position</source>
         <translation>Digite a posição final</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
@@ -156,10 +270,6 @@ extraction should begin from ( 0 = first byte )</source>
 qual a cópia começa (0 = primeiro byte)</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <translation>Digite o nome com o qual
@@ -169,21 +279,20 @@ o trecho copiado será salvo</translation>
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
+    <message>
+        <source>Error #%1 accessing %2.</source>
+        <translation>Erro nº %1 ao acessar %2.</translation>
+    </message>
+    <message>
+        <source>select the file of which to exctract a certain portion..</source>
+        <translation>Selecione o arquivo do qual extrair um trecho</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Program information</source>
         <translation>Informações do programa</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <comment>the numbers come from the project version</comment>
-        <translation>Versão</translation>
     </message>
     <message>
         <source>Website</source>
@@ -206,6 +315,18 @@ o trecho copiado será salvo</translation>
 of a file and save it under its own file name.</source>
         <translation>O Bytesnip extrai o trecho indicado de um arquivo
 e o salva com um nome de arquivo próprio.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Versão %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Os autores do Bytesnip</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>ByteCopy</name>
+    <message>
+        <source>No destination filename entered.</source>
+        <translation>Не указано имя файла назначения.</translation>
+    </message>
+    <message>
+        <source>Could not open source file.</source>
+        <translation>Не удалось открыть исходный файл.</translation>
+    </message>
+    <message>
+        <source>Source and destination are the same file.</source>
+        <translation>Источник и назначение — один и тот же файл.</translation>
+    </message>
+    <message>
+        <source>Could not open destination file.</source>
+        <translation>Не удалось открыть файл назначения.</translation>
+    </message>
+    <message>
+        <source>Error reading source file %1 ..</source>
+        <translation>Ошибка чтения исходного файла %1.</translation>
+    </message>
+    <message>
+        <source>The end position lies before the start position.</source>
+        <translation>Конечная позиция находится перед начальной.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes have been written.</source>
+        <translation>
+            <numerusform>Записан %1 байт.</numerusform>
+            <numerusform>Записано %1 байта.</numerusform>
+            <numerusform>Записано %1 байт.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
@@ -54,6 +89,48 @@
     </message>
 </context>
 <context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Ошибка ввода-вывода %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Доступ к файлу запрещён</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Чтение за концом файла</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Диск заполнен</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Недопустимый числовой ввод</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>
@@ -66,6 +143,48 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Непредвиденная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Проблема</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Partial success.</source>
+        <translation>Выполнено частично</translation>
     </message>
 </context>
 <context>
@@ -84,10 +203,6 @@
     <message>
         <source>please enter the ending position</source>
         <translation>Введите конечную позицию</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
@@ -156,10 +271,6 @@ extraction should begin from ( 0 = first byte )</source>
 начинается копирование (0 = первый байт)</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <translation>Введите имя, под которым
@@ -169,21 +280,20 @@ your requested file portion should be saved ..</source>
         <source>Progress</source>
         <translation>Ход выполнения</translation>
     </message>
+    <message>
+        <source>Error #%1 accessing %2.</source>
+        <translation>Ошибка № %1 при обращении к %2.</translation>
+    </message>
+    <message>
+        <source>select the file of which to exctract a certain portion..</source>
+        <translation>Выберите файл, из которого нужно извлечь часть</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Program information</source>
         <translation>О программе</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <comment>the numbers come from the project version</comment>
-        <translation>Версия</translation>
     </message>
     <message>
         <source>Website</source>
@@ -206,6 +316,18 @@ your requested file portion should be saved ..</source>
 of a file and save it under its own file name.</source>
         <translation>Bytesnip извлекает указанную часть файла
 и сохраняет её в файл с собственным именем.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Версия %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Авторские права</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Авторы Bytesnip</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ByteCopy</name>
+    <message>
+        <source>No destination filename entered.</source>
+        <translation>未输入目标文件名。</translation>
+    </message>
+    <message>
+        <source>Could not open source file.</source>
+        <translation>无法打开源文件。</translation>
+    </message>
+    <message>
+        <source>Source and destination are the same file.</source>
+        <translation>源文件和目标文件是同一个文件。</translation>
+    </message>
+    <message>
+        <source>Could not open destination file.</source>
+        <translation>无法打开目标文件。</translation>
+    </message>
+    <message>
+        <source>Error reading source file %1 ..</source>
+        <translation>读取源文件 %1 时出错。</translation>
+    </message>
+    <message>
+        <source>The end position lies before the start position.</source>
+        <translation>结束位置在起始位置之前。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes have been written.</source>
+        <translation>
+            <numerusform>已写入 %1 个字节。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
@@ -54,6 +87,48 @@
     </message>
 </context>
 <context>
+    <name>EConvertError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>“%1”不是有效的整数</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>I/O error %1</source>
+        <translation>I/O 错误 %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>文件名无效</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>拒绝访问文件</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>读取超出文件末尾</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>数字输入无效</translation>
+    </message>
+</context>
+<context>
     <name>GradientForm</name>
     <message>
         <source>Close</source>
@@ -66,6 +141,48 @@
     <message>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>意外错误</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Partial success.</source>
+        <translation>部分成功</translation>
     </message>
 </context>
 <context>
@@ -84,10 +201,6 @@
     <message>
         <source>please enter the ending position</source>
         <translation>请输入结束位置</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
@@ -156,10 +269,6 @@ extraction should begin from ( 0 = first byte )</source>
 （0 = 第一个字节）</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <translation>请输入保存所复制片段
@@ -169,21 +278,20 @@ your requested file portion should be saved ..</source>
         <source>Progress</source>
         <translation>进度</translation>
     </message>
+    <message>
+        <source>Error #%1 accessing %2.</source>
+        <translation>访问 %2 时出错（错误号 %1）。</translation>
+    </message>
+    <message>
+        <source>select the file of which to exctract a certain portion..</source>
+        <translation>选择要从中提取部分内容的文件</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>Program information</source>
         <translation>程序信息</translation>
-    </message>
-    <message>
-        <source>Bytesnip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <comment>the numbers come from the project version</comment>
-        <translation>版本</translation>
     </message>
     <message>
         <source>Website</source>
@@ -206,6 +314,18 @@ your requested file portion should be saved ..</source>
 of a file and save it under its own file name.</source>
         <translation>Bytesnip 提取文件中的指定部分，
 并以单独的文件名保存。</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>版本 %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>版权所有</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Bytesnip 作者</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,7 @@ void Platform::messageReport(const QString& text, const QString& title, ReportKi
 void Platform::errorReport(const QString& message)
 {
     if (message.isEmpty()) return;
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), errorReportText(message),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), errorReportText(message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -66,9 +65,15 @@ void Platform::processEvents() { QCoreApplication::processEvents(); }
 
 std::unique_ptr<DesktopJob> Platform::desktopJob(QWidget* window) { return sessionBusJob(window); }
 
+QString applicationTitle() { return QCoreApplication::translate("Platform", kApplicationTitle); }
+
 QString errorReportText(const QString& message)
 {
     if (message.isEmpty()) return message;
     // A character beyond the basic plane ends in a surrogate, which also comes after ".".
-    return message.back().unicode() > u'.' ? message + QLatin1Char('.') : message;
+    if (message.back().unicode() <= u'.') return message;
+    // Chinese and Japanese end a sentence in their own full stop.
+    return QCoreApplication::translate("Platform", "%1.",
+                                       "the error report: a message that ends in a letter or digit, and its full stop")
+        .arg(message);
 }

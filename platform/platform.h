@@ -9,12 +9,17 @@
 #include "core/errors.h"
 #include "core/reportkind.h"
 #include "platform/desktopjob.h"
+#include "platform/translated.h"
 
 class QUrl;
 class QWidget;
 
-// The program's title: the taskbar entry and the framework error report.
-inline constexpr char kApplicationTitle[] = "Byte Snip";
+// The program's title. The application's name, which the desktop and screen
+// readers know the program by, stays this in every language.
+inline constexpr char kApplicationTitle[] = QT_TRANSLATE_NOOP("Platform", "Byte Snip");
+
+// The title in the user's language: the taskbar entry and the framework error report.
+QString applicationTitle();
 
 // The desktop services the windows use. Each window is given the one it
 // uses when it is created; tests give it a recording subclass.
@@ -46,9 +51,9 @@ public:
     virtual std::unique_ptr<DesktopJob> desktopJob(QWidget* window);
 };
 
-// The text of the framework error report: a "." is added when the message
-// ends in a character whose code comes after "." (a letter or a digit, not
-// ".", ")" or a blank).
+// The text of the framework error report: a full stop, in the user's
+// language, is added when the message ends in a character whose code comes
+// after "." (a letter or a digit, not ".", ")" or a blank).
 QString errorReportText(const QString& message);
 
 // Runs one window handler. Errors that escape it are shown by the framework
@@ -64,12 +69,12 @@ bool guarded(Platform& platform, F&& handler) noexcept
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         try {
-            platform.errorReport(QString::fromUtf8(e.what()));
+            platform.errorReport(errorMessage(e));
         } catch (...) {
         }
     } catch (...) {
         try {
-            platform.errorReport(QStringLiteral("Unexpected error"));
+            platform.errorReport(unexpectedErrorMessage());
         } catch (...) {
         }
     }

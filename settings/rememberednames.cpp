@@ -107,5 +107,6 @@ void writeNames(const QByteArray& iniPath, const RememberedNames& names)
             file = inifile::withValue(file, kSection, kToKey, inifile::quoted(names.to));
         return file;
     });
-    if (!written) throw EIniFileException("Unable to write to " + iniPath.toStdString());
+    if (!written)
+        throw EIniFileException(BYTESNIP_TEXT("RememberedNames", "Unable to write to %1").with(iniPath.toStdString()));
 }

@@ -1,5 +1,6 @@
 #include "ui/copyview.h"
 
+#include <string_view>
 #include <utility>
 
 #include <QCoreApplication>
@@ -7,9 +8,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include "core/reporttitle.h"
 #include "platform/desktopjob.h"
 #include "platform/filename.h"
 #include "platform/platform.h"
+#include "platform/translated.h"
 #include "ui/barpaint.h"
 
 namespace {
@@ -93,7 +96,7 @@ void CopyView::run()
         copy_.run();
     } catch (...) {
         // Before the guard's report, as for the copy's own reports.
-        if (jobRunning_) endJob({false, guardedErrorText(), QString::fromUtf8(kApplicationTitle)});
+        if (jobRunning_) endJob({false, guardedErrorText(), applicationTitle()});
         throw;
     }
 }
@@ -111,13 +114,14 @@ std::string CopyView::fieldText(Field field)
     return fileNameBytes(line->text()).toStdString();
 }
 
-void CopyView::report(const std::string& text, const std::string& title, ReportKind kind)
+void CopyView::report(const Text& text, const Text& title, ReportKind kind)
 {
-    const QString shownText = QString::fromStdString(text);
-    const QString shownTitle = QString::fromStdString(title);
+    // In the user's language; a name in it shows as its field does.
+    const QString shownText = translated(text);
+    const QString shownTitle = translated(title);
     // A running copy's first report is its end: the read failure's or the
     // outcome's. Only "Succeeded." is the whole range written.
-    if (jobRunning_) endJob({title == "Succeeded.", shownText, shownTitle});
+    if (jobRunning_) endJob({std::string_view(title.source) == reporttitle::succeeded().source, shownText, shownTitle});
     platform_.messageReport(shownText, shownTitle, kind);
 }
 

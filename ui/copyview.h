@@ -45,7 +45,7 @@ public:
 
 private:
     std::string fieldText(Field field) override;
-    void report(const std::string& text, const std::string& title, ReportKind kind) override;
+    void report(const Text& text, const Text& title, ReportKind kind) override;
     void showBar() override;
     void setBar(std::int64_t position, std::int64_t copied) override;
     void pumpEvents() override;

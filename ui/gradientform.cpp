@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <qdrawutil.h>
 
+#include "platform/platform.h"
 #include "ui/accessiblewindows.h"
 #include "ui/screencentre.h"
 #include "ui/textfit.h"
@@ -285,5 +286,5 @@ void GradientForm::showEvent(QShowEvent* event)
 // switcher show the application's title, as they do for a Windows program.
 void GradientForm::showApplicationTitleToSystem()
 {
-    if (QWindow* handle = windowHandle()) handle->setTitle(QGuiApplication::applicationDisplayName());
+    if (QWindow* handle = windowHandle()) handle->setTitle(applicationTitle());
 }

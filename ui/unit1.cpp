@@ -9,8 +9,10 @@
 #include "copy/probe.h"
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "core/reporttitle.h"
 #include "platform/filename.h"
 #include "platform/platform.h"
+#include "platform/translated.h"
 #include "settings/rememberednames.h"
 #include "ui/barpaint.h"
 #include "ui/copyview.h"
@@ -120,8 +122,8 @@ void TForm1::eSrcFileExit()
     const ProbeResult found = probeSource(fileNameBytes(name).toStdString());
     if (found.code != 0) {
         // The whole text, also in the report: the name is never cut.
-        platform_.messageReport("Error #" + QString::number(found.code) + " accessing " + name + ".",
-                                QStringLiteral("Problem."), ReportKind::Plain);
+        platform_.messageReport(tr("Error #%1 accessing %2.").arg(QString::number(found.code), name),
+                                translated(reporttitle::problem()), ReportKind::Plain);
         return;
     }
     ui_->spe2->setText(QString::fromStdString(IntToStr(found.size)));
@@ -134,7 +136,7 @@ void TForm1::sbtFileSelectClick()
 {
     // No probe: the end field follows only when the focus leaves the source field.
     const std::optional<QString> chosen = platform_.chooseOpenFile(
-        this, QStringLiteral("select the file of which to exctract a certain portion.."), ui_->eSrcFile->text());
+        this, tr("select the file of which to exctract a certain portion.."), ui_->eSrcFile->text());
     if (chosen) ui_->eSrcFile->setText(*chosen);
 }
 

@@ -47,9 +47,10 @@ void TfrmAbout::setUpLook()
 // The version and the maker's values, each label sized to its text.
 void TfrmAbout::showTexts()
 {
-    ui_->lblV->setText(QStringLiteral("Version %1.%2").arg(BYTESNIP_VERSION_MAJOR).arg(BYTESNIP_VERSION_MINOR));
-    ui_->lblC->setText(QString::fromUtf8(maker::kCopyrightHeading));
-    ui_->Label3->setText(QString::fromUtf8(maker::kCopyrightNotice));
+    ui_->lblV->setText(
+        tr("Version %1.%2").arg(QString::number(BYTESNIP_VERSION_MAJOR), QString::number(BYTESNIP_VERSION_MINOR)));
+    ui_->lblC->setText(tr(maker::kCopyrightHeading));
+    ui_->Label3->setText(tr(maker::kCopyrightNotice));
     ui_->lblURL->setText(QString::fromUtf8(maker::kWebAddress));
     ui_->lblMail->setText(QString::fromUtf8(maker::kMailAddress));
     for (QLabel* label : {ui_->Label1, ui_->lblC, ui_->Label3, ui_->Label5, ui_->Label6,

@@ -15,8 +15,8 @@ class TfrmAbout;
 namespace maker {
 inline constexpr char kWebAddress[] = "http://bytesnip.test";
 inline constexpr char kMailAddress[] = "support@bytesnip.test";
-inline constexpr char kCopyrightHeading[] = "Copyright";
-inline constexpr char kCopyrightNotice[] = "(c) 2026 The Bytesnip authors";
+inline constexpr char kCopyrightHeading[] = QT_TRANSLATE_NOOP("TfrmAbout", "Copyright");
+inline constexpr char kCopyrightNotice[] = QT_TRANSLATE_NOOP("TfrmAbout", "(c) 2026 The Bytesnip authors");
 }  // namespace maker
 
 // The modal information window: the program's name, version and icon, the

@@ -172,9 +172,10 @@ public:
     QString& field(Field f) { return fields[int(f)]; }
 
     std::string fieldText(Field f) override { return fields[int(f)].toStdString(); }
-    void report(const std::string& text, const std::string& title, ReportKind kind) override
+    void report(const Text& text, const Text& title, ReportKind kind) override
     {
-        reports.append({QString::fromStdString(text), QString::fromStdString(title), kind == ReportKind::Error});
+        reports.append({QString::fromStdString(text.english()), QString::fromStdString(title.english()),
+                        kind == ReportKind::Error});
     }
     void showBar() override { ++shows; }
     void setBar(std::int64_t position, std::int64_t copied) override

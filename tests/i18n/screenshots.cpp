@@ -1,10 +1,17 @@
-// Pictures of both windows in English and every shipped language, on a light
-// and on a dark palette, to look at how each language fits:
-//   i18n_screenshots FOLDER      (FOLDER/<code>-<light|dark>-<main|about>.png)
+// Pictures of both windows and of the reports in English and every shipped
+// language, on a light and on a dark palette, to look at how each language
+// fits:
+//   i18n_screenshots FOLDER
+// FOLDER/<code>-<light|dark>-<main|about|succeeded|problem|error>.png: the
+// windows, a copy's "Succeeded." report, the probe's "Error #2 accessing ..."
+// report and an error report.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -14,6 +21,67 @@
 #include "tests/i18n/catalogs.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
+
+namespace {
+
+// The desktop, but each report is drawn into a picture and dismissed as soon
+// as it is up.
+class PicturePlatform : public Platform {
+public:
+    QString next;  // the picture's file
+    bool failed = false;
+
+    void messageReport(const QString& text, const QString& title, ReportKind kind) override
+    {
+        takePicture();
+        Platform::messageReport(text, title, kind);
+    }
+    void errorReport(const QString& message) override
+    {
+        takePicture();
+        Platform::errorReport(message);
+    }
+
+private:
+    void takePicture()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* shown = qobject_cast<QMessageBox*>(window); shown && shown->isVisible()) box = shown;
+            }
+            failed = failed || !box || !box->grab().save(next);
+            if (box) box->done(QMessageBox::Ok);
+        });
+    }
+};
+
+// The reports, each into its picture: a copy of a small file, a source that
+// is not there, and a start that is no number.
+bool drawReports(TForm1& main, PicturePlatform& desktop, const QDir& work, const QString& stem)
+{
+    QFile source(work.filePath(QStringLiteral("piece.bin")));
+    if (!source.open(QIODevice::WriteOnly) || source.write(QByteArray(5000, 'x')) != 5000) return false;
+    source.close();
+    const auto field = [&main](const char* name) { return main.findChild<QLineEdit*>(QLatin1String(name)); };
+    field("eSrcFile")->setText(source.fileName());
+    field("eDestFile")->setText(work.filePath(QStringLiteral("copy.bin")));
+    field("spe1")->setText(QStringLiteral("1000"));
+    field("spe2")->setText(QStringLiteral("5000"));
+    desktop.next = stem + QStringLiteral("succeeded.png");
+    main.sbtOKClick();
+    field("eSrcFile")->setText(work.filePath(QStringLiteral("missing.bin")));
+    desktop.next = stem + QStringLiteral("problem.png");
+    main.eSrcFileExit();
+    field("eSrcFile")->setText(source.fileName());
+    field("spe1")->setText(QStringLiteral("abc"));
+    desktop.next = stem + QStringLiteral("error.png");
+    guarded(desktop, [&main] { main.sbtOKClick(); });
+    return !desktop.failed;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,13 +97,13 @@ int main(int argc, char* argv[])
     // What a dark desktop theme (Adwaita dark) gives: dark grey behind the fields.
     const QList<std::pair<QString, QPalette>> palettes{{QStringLiteral("light"), QApplication::palette()},
                                                        {QStringLiteral("dark"), QPalette(QColor(0x32, 0x32, 0x32))}};
-    QTemporaryDir names;
-    Platform desktop;
+    QTemporaryDir work;
+    PicturePlatform desktop;
     for (const auto& [shade, palette] : palettes) {
         QApplication::setPalette(palette);
         for (const QString& code : codes) {
             useLanguage({code});
-            TForm1 main(desktop, QFile::encodeName(names.filePath(QStringLiteral("bytesnip"))));
+            TForm1 main(desktop, QFile::encodeName(work.filePath(QStringLiteral("bytesnip"))));
             main.showCentred();
             TfrmAbout about(&main, desktop);
             about.show();
@@ -43,6 +111,8 @@ int main(int argc, char* argv[])
             if (!main.grab().save(stem + QStringLiteral("main.png")) ||
                 !about.grab().save(stem + QStringLiteral("about.png")))
                 return 1;
+            about.hide();
+            if (!drawReports(main, desktop, QDir(work.path()), stem)) return 1;
         }
     }
     return 0;

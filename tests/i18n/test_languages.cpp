@@ -1,8 +1,9 @@
 // The program in the user's language: which catalogs the desktop's language
 // list chooses, Qt's own catalog beside ours, the direction, the windows'
-// texts and access keys in every shipped language, the catalogs' texts
-// keeping their placeholders and access keys, and the usage printed by the
-// real program.
+// texts and access keys in every shipped language, the reports of a copy and
+// of errors, the plural forms of a count, the screen reader's names, the
+// catalogs' texts keeping their placeholders and access keys, and the usage
+// printed by the real program.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -10,17 +11,25 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
+
+#include <cerrno>
 
 #include "app/language.h"
 #include "app/startup.h"
+#include "copy/rawfault.h"
+#include "platform/filename.h"
 #include "platform/platform.h"
+#include "settings/rememberednames.h"
 #include "tests/i18n/catalogs.h"
+#include "tests/platform/recordingplatform.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -53,6 +62,35 @@ QStringList accessKeys(const QString& text)
 
 QString withoutAccessKey(QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
 
+// A text as the catalog of `code` holds it, in the plural form `form`; in
+// English, the source itself.
+QString catalogText(const QString& code, const char* context, const char* source, int form = 0)
+{
+    if (code == u"en") return QString::fromUtf8(source);
+    for (const Message& message : catalogs::read(code)) {
+        if (message.context == QLatin1String(context) && message.source == QString::fromUtf8(source))
+            return message.translations.value(form);
+    }
+    return QStringLiteral("(not in the catalog: %1)").arg(source);
+}
+
+// The plural form a count takes in a language, by the language's own rule
+// applied to the whole 64-bit count, as the catalog's forms are ordered.
+int pluralForm(const QString& code, qint64 n)
+{
+    const qint64 last = n % 10, lastTwo = n % 100;
+    const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+    if (code == u"en" || code == u"de" || code == u"es" || code == u"it" || code == u"he") return n == 1 ? 0 : 1;
+    if (code == u"fr" || code == u"pt_BR") return n <= 1 ? 0 : 1;
+    if (code == u"pl") return n == 1 ? 0 : few ? 1 : 2;
+    if (code == u"ru") return last == 1 && lastTwo != 11 ? 0 : few ? 1 : 2;
+    if (code == u"zh_CN" || code == u"ja") return 0;
+    qFatal("no plural rule for %s: add the language's rule here", qPrintable(code));
+}
+
+// The copy's reads fail, as a failing disk makes them.
+rawfault::Injection failingRead(rawfault::Op op, void*) { return {op == rawfault::Op::Read ? EIO : 0, -1}; }
+
 // Tells the test what a window asked of the desktop; nothing is shown.
 class QuietPlatform : public Platform {
 public:
@@ -79,6 +117,12 @@ private slots:
     void ownTextsWithoutQtCatalog();
     void windowsInLanguage_data();
     void windowsInLanguage();
+    void reportsInLanguage_data();
+    void reportsInLanguage();
+    void pluralForms_data();
+    void pluralForms();
+    void nameBytesShownAsTheFieldShowsThem();
+    void screenReaderNamesInGerman();
     void catalogKeepsMarkers_data();
     void catalogKeepsMarkers();
     void usageInLanguage_data();
@@ -213,15 +257,181 @@ void TestLanguages::windowsInLanguage()
     QCOMPARE(platform.asked, QStringList());
 }
 
+void TestLanguages::reportsInLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString& code : shippedLanguages()) QTest::newRow(qPrintable(code)) << code;
+}
+
+// The reports of a copy, of the source probe and of the errors no handler
+// deals with, each as the catalog words it, its values filled in once: the
+// names hold placeholders of their own.
+void TestLanguages::reportsInLanguage()
+{
+    QFETCH(QString, code);
+    QCOMPARE(useLanguage({code}), code == u"en" ? QString() : code);
+    const auto text = [&code](const char* context, const char* source, int form = 0) {
+        return catalogText(code, context, source, form);
+    };
+    const auto errorText = [&text](const QString& message) { return "error " + text("Platform", "%1.").arg(message); };
+    const char* written = "%1 bytes have been written.";
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("src %1%2.bin"));
+    const QString missing = dir.filePath(QStringLiteral("none %2%1.bin"));
+    const QString unwritable = dir.filePath(QStringLiteral("gone %1/bytesnip.ini"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("12345") == 5);
+    file.close();
+    RecordingPlatform platform;
+    TForm1 main(platform, QFile::encodeName(dir.filePath(QStringLiteral("bytesnip"))));
+    main.show();
+    const auto field = [&main](const char* name) { return main.findChild<QLineEdit*>(QLatin1String(name)); };
+    const auto copy = [&](const QString& start) {
+        field("eSrcFile")->setText(source);
+        field("eDestFile")->setText(dir.filePath(QStringLiteral("dst.bin")));
+        field("spe1")->setText(start);
+        field("spe2")->setText(QStringLiteral("5"));
+        main.findChild<QAbstractButton*>(QStringLiteral("sbtOK"))->click();
+    };
+
+    copy(QStringLiteral("0"));
+    rawfault::setHook(failingRead, nullptr);
+    copy(QStringLiteral("0"));
+    rawfault::setHook(nullptr, nullptr);
+    copy(QStringLiteral("x%1"));
+    copy(QStringLiteral("-1"));
+    field("eSrcFile")->setText(missing);
+    main.eSrcFileExit();
+    guarded(platform, [&unwritable] { writeNames(QFile::encodeName(unwritable), {}); });
+    main.sbtFileSelectClick();
+
+    const QStringList expected{
+        "report " + text("Report", "Succeeded.") + " | " + text("ByteCopy", written, pluralForm(code, 5)).arg(5),
+        "report " + text("Report", "Error") + " | " + text("ByteCopy", "Error reading source file %1 ..").arg(source) +
+            " | error",
+        "report " + text("Report", "Partial success.") + " | " + text("ByteCopy", written, pluralForm(code, 0)).arg(0),
+        errorText(text("EConvertError", "'%1' is not a valid integer value").arg("x%1")),
+        errorText(text("EInOutError", "I/O error %1").arg(EINVAL)),
+        "report " + text("Report", "Problem.") + " | " + text("TForm1", "Error #%1 accessing %2.").arg("2", missing),
+        errorText(text("RememberedNames", "Unable to write to %1").arg(unwritable)),
+        "open " + text("TForm1", "select the file of which to exctract a certain portion..") + " | " + missing,
+    };
+    QCOMPARE(platform.log, expected);
+    // The desktop hears each copy's end in the same words, and which one succeeded.
+    const QStringList ends = platform.desktopLog.filter(QRegularExpression(QStringLiteral("^finished ")));
+    QCOMPARE(ends.mid(0, 2), (QStringList{"finished succeeded | " + expected[0].mid(7),
+                                          "finished failed | " + expected[1].mid(7).chopped(8)}));
+    // The error report's title, and the taskbar's.
+    QCOMPARE(applicationTitle(), text("Platform", "Byte Snip"));
+    QCOMPARE(main.windowHandle()->title(), applicationTitle());
+}
+
+void TestLanguages::pluralForms_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<qint64>("count");
+    // Past 2^31 too, where Qt's int no longer holds the count: the last
+    // digits still choose each form (51, 52 and 11 at the end in Russian).
+    const qint64 counts[] = {0,
+                             1,
+                             2,
+                             5,
+                             22,
+                             (qint64(1) << 31) + 1,
+                             (qint64(1) << 31) + 3,
+                             (qint64(1) << 31) + 4,
+                             (qint64(1) << 31) + 63,
+                             qint64(1) << 40};
+    for (const QString& code : QStringList{QStringLiteral("en")} + shippedLanguages()) {
+        for (const qint64 count : counts)
+            QTest::addRow("%s %lld", qPrintable(code), static_cast<long long>(count)) << code << count;
+    }
+}
+
+void TestLanguages::pluralForms()
+{
+    QFETCH(QString, code);
+    QFETCH(qint64, count);
+    useLanguage({code});
+    const char* source = "%1 bytes have been written.";
+    // The count in full digits, in the form the language gives it.
+    const QString expected = catalogText(code, "ByteCopy", source, pluralForm(code, count)).arg(count);
+    QCOMPARE(translated(BYTESNIP_COUNT_TEXT("ByteCopy", source).counting(count)), expected);
+}
+
+// A name's bytes, also those that are no UTF-8 and a "%2" of its own, come
+// out as the source field shows them, filled in once.
+void TestLanguages::nameBytesShownAsTheFieldShowsThem()
+{
+    QCOMPARE(useLanguage({QStringLiteral("de")}), QStringLiteral("de"));
+    const QByteArray name("/tmp/a\xff\xfe %2 %1.bin");
+    const QString shown = fileNameText(name);
+    QVERIFY(shown.contains(QLatin1String("%2 %1")));
+    const char* source = "Error reading source file %1 ..";
+    QCOMPARE(translated(BYTESNIP_TEXT("ByteCopy", source).with(name.toStdString())),
+             catalogText(QStringLiteral("de"), "ByteCopy", source).arg(shown));
+    // And back: the field's text gives the very same bytes.
+    QCOMPARE(fileNameBytes(shown), name);
+}
+
+// What a screen reader says for each control of the German windows: its
+// name and, from its tooltip, its description.
+void TestLanguages::screenReaderNamesInGerman()
+{
+    QCOMPARE(useLanguage({QStringLiteral("de")}), QStringLiteral("de"));
+    QTemporaryDir dir;
+    RecordingPlatform platform;
+    TForm1 main(platform, QFile::encodeName(dir.filePath(QStringLiteral("bytesnip"))));
+    TfrmAbout about(&main, platform);
+    QStringList said;
+    for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&about)}) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            if (face && !face->text(QAccessible::Name).isEmpty())
+                said << face->text(QAccessible::Name) + " | " + face->text(QAccessible::Description);
+        }
+    }
+    const QStringList expected{
+        "Quelle: | Name der Datei eingeben, aus der\nein Byte-Abschnitt kopiert werden soll\n(die Schaltfläche "
+        "rechts neben dem Feld öffnet die Auswahl)",
+        "Ziel: | Name eingeben, unter dem der\nkopierte Teil gespeichert werden soll",
+        "Von Byte: | Position eingeben, ab der\nkopiert wird (0 = erstes Byte)",
+        "Bis: | ",
+        "Datei auswählen | Datei auswählen",
+        "Über Bytesnip | Informationen über dieses Programm",
+        "OK | Kopieren starten",
+        "Abbrechen | Beenden, ohne zu kopieren",
+        "Erhöhen | ",
+        "Verringern | ",
+        "Fortschritt | ",
+        "Schließen | ",
+        "Bytesnip-Website | ",
+    };
+    for (const QString& line : expected)
+        QVERIFY2(said.contains(line), qPrintable("not said: " + line + "\nsaid:\n" + said.join(u'\n')));
+}
+
 void TestLanguages::catalogKeepsMarkers_data() { languageRows(); }
 
 void TestLanguages::catalogKeepsMarkers()
 {
     QFETCH(QString, code);
+    // The texts with a name in them: in a right-to-left language the name is
+    // set apart (U+2068 ... U+2069), or its slashes and a full stop after it
+    // land on the wrong side.
+    const QMap<QString, QString> names{{QStringLiteral("Copying %1"), QStringLiteral("%1")},
+                                       {QStringLiteral("Error #%1 accessing %2."), QStringLiteral("%2")},
+                                       {QStringLiteral("Error reading source file %1 .."), QStringLiteral("%1")},
+                                       {QStringLiteral("Unable to write to %1"), QStringLiteral("%1")}};
+    const bool rightToLeft = QLocale(code).textDirection() == Qt::RightToLeft;
     QStringList faults;
     for (const Message& message : catalogs::read(code)) {
         const QString where = message.context + " \"" + message.source + "\": ";
         for (const QString& translation : message.translations) {
+            if (rightToLeft && names.contains(message.source) &&
+                !translation.contains(u'\u2068' + names[message.source] + u'\u2069'))
+                faults << where + "name not set apart: " + translation;
             if (translation.isEmpty()) faults << where + "empty";
             // A value moves with its placeholder; a count's plural forms each show it.
             if (placeholders(translation) != placeholders(message.source)) faults << where + translation;
