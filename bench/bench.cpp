@@ -2,10 +2,12 @@
 //
 // Copies one range of a large page-cached file three ways, interleaved round
 // by round: through the real main window (OK clicked, 2048-byte chunks, the
-// window's event step once a millisecond), with dd bs=2048 (the same system
+// window's event steps as its pacer says), with dd bs=2048 (the same system
 // calls: the fair peer) and with dd bs=1M (what a user would pick instead).
-// Each copy through the window also times the gaps between its event steps.
-// Then it times the start-up of the real program to its first shown window
+// Each copy through the window also counts and times its event steps. Then
+// liveness rounds, apart so that the timed rounds stay clean: copies through
+// the window while synthetic pointer moves arrive, each timed from its
+// arrival to its handling. Then it times the start-up of the real program to its first shown window
 // against a minimal Qt Widgets program. Medians, minima and maxima; the
 // summary comes last.
 //
@@ -25,11 +27,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -45,7 +50,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "platform/desktopjob.h"
@@ -64,6 +71,15 @@ std::int64_t nowNs()
 {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The calling thread's processor time: what a step costs whatever else the
+// machine runs. A system call, made only around the steps.
+std::int64_t threadCpuNs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
@@ -384,7 +400,12 @@ public:
             firstStepNs = now - clickedAt;
         else
             gapsMs.push_back(double(now - lastReturn_) / 1e6);
+        const std::int64_t cpu = threadCpuNs();
         Platform::processEvents();
+        const std::int64_t used = threadCpuNs() - cpu;
+        stepsCpuNs += used;
+        // The bar's value changed before the step, which then repaints it.
+        if (std::exchange(barChanged, false)) barStepsCpuNs += used;
         lastReturn_ = nowNs();
         inStepsNs += lastReturn_ - now;
     }
@@ -394,6 +415,9 @@ public:
         timing = true;
         steps = 0;
         inStepsNs = 0;
+        stepsCpuNs = 0;
+        barStepsCpuNs = 0;
+        barChanged = false;
         gapsMs.clear();
         gapsMs.reserve(1 << 16);
         clickedAt = nowNs();
@@ -401,7 +425,10 @@ public:
 
     bool timing = false;
     std::int64_t steps = 0;
-    std::int64_t inStepsNs = 0;  // from the start of each step to its end
+    std::int64_t inStepsNs = 0;      // from the start of each step to its end
+    std::int64_t stepsCpuNs = 0;     // the copying thread's processor time in them
+    std::int64_t barStepsCpuNs = 0;  // of it, in the steps that repaint the bar
+    bool barChanged = false;
     std::vector<double> gapsMs;
     std::int64_t firstStepNs = 0;  // from the click
     std::int64_t clickedAt = 0;
@@ -410,13 +437,120 @@ private:
     std::int64_t lastReturn_ = 0;
 };
 
+// Synthetic input during a copy: pointer moves over the window, posted from a
+// thread of their own as the platform's reader thread hands on what arrives
+// from the window system, and so waking the event loop the same way. They
+// come in gestures, as a hand moves the pointer: a move every 8 ms for about
+// a quarter of a second, then a rest longer than the pacer stays lively, so
+// each gesture's first move finds the steps slow. Each move carries its
+// sending time in its timestamp; an application filter takes the delay to
+// its handling (a widget without mouse tracking hands a move without buttons
+// to the application's filters only).
+class InputProbe final : public QObject {
+public:
+    explicit InputProbe(QWidget* target) : target_(target), device_(QPointingDevice::primaryPointingDevice())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~InputProbe() override
+    {
+        stop();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    // Moves from now on, until stop(); the first after `firstAfterMs`.
+    void start(int firstAfterMs)
+    {
+        stop_ = false;
+        startedNs_ = nowNs();
+        globalOffset_ = target_->mapToGlobal(QPointF(0, 0));
+        handling = true;
+        sender_ = std::thread([this, firstAfterMs] { send(firstAfterMs); });
+    }
+    // No more moves; those still on their way are not counted.
+    void stop()
+    {
+        handling = false;
+        stop_ = true;
+        if (sender_.joinable()) sender_.join();
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<double> delaysMs;
+    std::vector<double> firstDelaysMs;  // of each gesture's first move
+    std::atomic<int> sent{0};
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseMove || receiver != target_ || !handling) return false;
+        const auto* move = static_cast<const QMouseEvent*>(event);
+        // Moves of the real pointer carry the window system's times.
+        if (move->timestamp() < quint64(startedNs_)) return false;
+        const double ms = double(nowNs() - std::int64_t(move->timestamp())) / 1e6;
+        delaysMs.push_back(ms);
+        if (move->position().x() == kFirstX) firstDelaysMs.push_back(ms);
+        return false;
+    }
+
+private:
+    static constexpr int kMovesPerGesture = 32;
+    static constexpr std::int64_t kMoveEveryNs = 8'000'000;
+    static constexpr double kFirstX = 2;
+
+    void send(int firstAfterMs)
+    {
+        // The same gestures in every run.
+        std::uint32_t seed = 12345;
+        const auto randomMs = [&seed](int least, int most) {
+            seed = seed * 1664525u + 1013904223u;
+            return least + int((seed >> 8) % std::uint32_t(most - least + 1));
+        };
+        std::int64_t at = nowNs() + std::int64_t(firstAfterMs) * 1'000'000;
+        while (!stop_) {
+            for (int i = 0; i < kMovesPerGesture && !stop_; ++i, at += kMoveEveryNs) {
+                sleepUntil(at);
+                const QPointF where(kFirstX + i, 2);
+                auto* move = new QMouseEvent(QEvent::MouseMove, where, where, where + globalOffset_, Qt::NoButton,
+                                             Qt::NoButton, Qt::NoModifier, device_);
+                move->setTimestamp(quint64(nowNs()));
+                QCoreApplication::postEvent(target_, move);
+                ++sent;
+            }
+            at += std::int64_t(randomMs(600, 1000)) * 1'000'000;
+        }
+    }
+    void sleepUntil(std::int64_t ns) const
+    {
+        while (!stop_ && nowNs() < ns) {
+            const std::int64_t left = std::min<std::int64_t>(ns - nowNs(), 20'000'000);
+            if (left > 0) {
+                const timespec t{time_t(left / 1'000'000'000), long(left % 1'000'000'000)};
+                ::nanosleep(&t, nullptr);
+            }
+        }
+    }
+
+    QWidget* target_;
+    const QPointingDevice* device_;
+    std::thread sender_;
+    std::atomic<bool> stop_{false};
+    std::int64_t startedNs_ = 0;
+    QPointF globalOffset_;
+    bool handling = false;
+};
+
 struct CopyFigures {
     Timing time;
     int barChanges = 0;
+    int barValuesShown = 0;  // of 0..100, the value at the click included
     std::int64_t idleKiB = 0;
     std::int64_t peakKiB = 0;
     std::int64_t steps = 0;
+    double stepsPerGiB = 0;
     double inStepsMs = 0;
+    double stepsCpuMs = 0;
+    double barStepsCpuMs = 0;
     double firstStepMs = 0;
     double longestGapMs = 0;
     double p99GapMs = 0;
@@ -428,8 +562,9 @@ struct Job {
     std::int64_t length() const { return size - kStart; }
 };
 
-// One copy as a user makes it: the fields filled, OK clicked.
-CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platform)
+// One copy as a user makes it: the fields filled, OK clicked; with synthetic
+// input during it when `probe` is given.
+CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platform, InputProbe* probe = nullptr)
 {
     platform.log.clear();
     form.showCentred();
@@ -442,13 +577,23 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     field("spe2")->setText(QString::number(job.size));
 
     CopyFigures f;
-    const QMetaObject::Connection counting = QObject::connect(form.findChild<QProgressBar*>(QStringLiteral("pBar")),
-                                                              &QProgressBar::valueChanged, [&f] { ++f.barChanges; });
+    QProgressBar* bar = form.findChild<QProgressBar*>(QStringLiteral("pBar"));
+    std::vector<bool> shown(101);
+    const auto see = [&shown](int value) {
+        if (value >= 0 && value <= 100) shown[size_t(value)] = true;
+    };
+    see(bar->value());
+    const QMetaObject::Connection counting = QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        ++f.barChanges;
+        platform.barChanged = true;
+        see(value);
+    });
     QCoreApplication::processEvents();
     f.idleKiB = statusKiB("VmRSS");
     resetPeakResident();
 
     platform.startTiming();
+    if (probe) probe->start(200);
     const double cpu0 = processCpuSeconds();
     const SchedTimes sched0 = threadSchedTimes();
     const std::int64_t t0 = nowNs();
@@ -460,8 +605,13 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     f.time.asleep =
         sched1.run > 0 ? std::max(0.0, f.time.wall - (sched1.run - sched0.run) - (sched1.queued - sched0.queued)) : 0;
     platform.timing = false;
+    if (probe) probe->stop();
     f.steps = platform.steps;
+    f.stepsPerGiB = double(platform.steps) * double(1024 * kMiB) / double(job.length());
+    f.barValuesShown = int(std::count(shown.begin(), shown.end(), true));
     f.inStepsMs = double(platform.inStepsNs) / 1e6;
+    f.stepsCpuMs = double(platform.stepsCpuNs) / 1e6;
+    f.barStepsCpuMs = double(platform.barStepsCpuNs) / 1e6;
     f.firstStepMs = double(platform.firstStepNs) / 1e6;
     f.longestGapMs = platform.gapsMs.empty() ? 0 : *std::max_element(platform.gapsMs.begin(), platform.gapsMs.end());
     f.p99GapMs = percentile(platform.gapsMs, 0.99);
@@ -511,7 +661,10 @@ double cpuRatio2048(const Round& r) { return r.window.time.cpu / r.dd2048.cpu; }
 double offCpu(const Round& r) { return r.window.time.wall - r.window.time.cpu; }
 double asleep(const Round& r) { return r.window.time.asleep; }
 double steps(const Round& r) { return double(r.window.steps); }
+double stepsPerGiB(const Round& r) { return r.window.stepsPerGiB; }
 double inStepsMs(const Round& r) { return r.window.inStepsMs; }
+double stepsCpuMs(const Round& r) { return r.window.stepsCpuMs; }
+double barStepsCpuMs(const Round& r) { return r.window.barStepsCpuMs; }
 double longestGapMs(const Round& r) { return r.window.longestGapMs; }
 double p99GapMs(const Round& r) { return r.window.p99GapMs; }
 double firstStepMs(const Round& r) { return r.window.firstStepMs; }
@@ -541,7 +694,9 @@ constexpr Figure<Round> kRoundFigures[] = {
     {"off the processor, window", "s", offCpu},
     {"asleep, window", "s", asleep},
     {"event steps per copy", "", steps},
+    {"event steps per GiB", "", stepsPerGiB},
     {"time in event steps per copy", "ms", inStepsMs},
+    {"processor time in the steps", "ms", stepsCpuMs},
     {"longest gap between steps", "ms", longestGapMs},
     {"99th percentile of the gaps", "ms", p99GapMs},
 };
@@ -573,27 +728,44 @@ void printRound(const char* name, const Round& r)
 
 // What the summary holds the figures to. Each is a most: the copy's time and
 // processor ratios against dd bs=2048 (medians), the resident memory a copy
-// adds to the idle window, the bar's value changes in one copy, the longest
-// and the 99th-percentile gap between two event steps (worst round), and the
-// start-up against a minimal Qt program (median).
+// adds to the idle window, the bar's value changes in one copy, the event
+// steps per GiB and the time in them per copy while nothing happens
+// (medians), the delay of input during a copy (99th percentile and longest,
+// all liveness rounds together), and the start-up against a minimal Qt
+// program (median). An X server costs each step more than offscreen.
 struct Targets {
     double copyRatio;
     double processorRatio;
     double peakMiB;
     int barChanges;
-    double longestGapMs;
-    double p99GapMs;
+    double stepsPerGiB;
+    double inStepsMs;
+    double inputP99Ms;
+    double inputLongestMs;
     double startRatio;
 };
 constexpr Targets kTargets = {
-    .copyRatio = 1.05,
+    .copyRatio = 1.02,
     .processorRatio = 1.05,
     .peakMiB = 2,
     .barChanges = 101,
-    .longestGapMs = 5,
-    .p99GapMs = 2,
+    .stepsPerGiB = 750,
+    .inStepsMs = 15,
+    .inputP99Ms = 5,
+    .inputLongestMs = 10,
     .startRatio = 1.30,
 };
+constexpr Targets kXcbTargets = [] {
+    Targets t = kTargets;
+    t.copyRatio = 1.03;
+    t.inStepsMs = 25;
+    return t;
+}();
+
+const Targets& targetsFor(const QByteArray& platformName)
+{
+    return platformName == "offscreen" ? kTargets : kXcbTargets;
+}
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
@@ -650,8 +822,9 @@ std::vector<StartRound> timeStartUps(int rounds)
 struct CopyRounds {
     std::vector<Round> rounds;
     std::int64_t peakOverIdleKiB = 0;
-    std::int64_t idleKiB = 0;  // of the round with the most memory over it
-    int barChanges = 0;        // the most in one copy
+    std::int64_t idleKiB = 0;   // of the round with the most memory over it
+    int barChanges = 0;         // the most in one copy
+    int fewestBarValues = 101;  // shown in one copy
 };
 
 // One round: the window, dd bs=2048, dd bs=1M, each checked.
@@ -681,6 +854,7 @@ CopyRounds copyRounds(const Job& job, int rounds, BenchPlatform& platform, const
     for (int round = 0; round <= rounds; ++round) {
         const Round r = copyRound(job, platform, programFile);
         out.barChanges = std::max(out.barChanges, r.window.barChanges);
+        out.fewestBarValues = std::min(out.fewestBarValues, r.window.barValuesShown);
         if (r.window.peakKiB - r.window.idleKiB > out.peakOverIdleKiB || round == 0) {
             out.peakOverIdleKiB = std::max<std::int64_t>(0, r.window.peakKiB - r.window.idleKiB);
             out.idleKiB = r.window.idleKiB;
@@ -692,8 +866,65 @@ CopyRounds copyRounds(const Job& job, int rounds, BenchPlatform& platform, const
     return out;
 }
 
+// Copies through the window with synthetic input arriving, and the delays of
+// all of them together.
+struct Liveness {
+    std::vector<double> delaysMs;
+    std::vector<double> firstDelaysMs;  // each gesture's first move: the steps were slow
+    int sent = 0;
+    int fewestBarValues = 101;
+};
+
+// The liveness rounds, each shown as it ends. Not timed against dd: input
+// makes the steps frequent for a while, and these copies are not the speed's.
+Liveness livenessRounds(const Job& job, int rounds, BenchPlatform& platform, const QByteArray& programFile)
+{
+    std::printf(
+        "\nLiveness: %d copies through the window while pointer moves arrive (gestures of 32 moves 8 ms apart, "
+        "rests of 0.6 to 1 s); delays from arrival to handling, ms\n",
+        rounds);
+    std::printf("  %-8s %8s %6s %6s %8s %8s %8s %8s %5s\n", "round", "window", "steps", "moves", "median", "p99",
+                "longest", "1st-max", "bar");
+    Liveness out;
+    for (int round = 1; round <= rounds; ++round) {
+        TForm1 form(platform, programFile);
+        InputProbe probe(&form);
+        const CopyFigures f = copyThroughWindow(job, form, platform, &probe);
+        checkDestination(job, "window");
+        const Series delays{probe.delaysMs};
+        std::printf("  %-8d %8.3f %6lld %6zu %8.2f %8.2f %8.2f %8.2f %5d\n", round, f.time.wall,
+                    static_cast<long long>(f.steps), probe.delaysMs.size(),
+                    probe.delaysMs.empty() ? 0 : delays.median(), percentile(probe.delaysMs, 0.99),
+                    probe.delaysMs.empty() ? 0 : delays.max(),
+                    probe.firstDelaysMs.empty() ? 0 : Series{probe.firstDelaysMs}.max(), f.barValuesShown);
+        out.delaysMs.insert(out.delaysMs.end(), probe.delaysMs.begin(), probe.delaysMs.end());
+        out.firstDelaysMs.insert(out.firstDelaysMs.end(), probe.firstDelaysMs.begin(), probe.firstDelaysMs.end());
+        out.sent += probe.sent;
+        out.fewestBarValues = std::min(out.fewestBarValues, f.barValuesShown);
+    }
+    return out;
+}
+
+void printLivenessSummary(const Liveness& live, const Targets& targets)
+{
+    if (live.delaysMs.empty()) {
+        std::printf("input delay during a copy: no move handled during a copy (%d sent): MISSED\n", live.sent);
+        return;
+    }
+    const Series delays{live.delaysMs};
+    const double p99 = percentile(live.delaysMs, 0.99);
+    std::printf(
+        "input delay during a copy, %zu moves in all: median %.2f ms, 99th percentile %.2f ms (target <= %g ms: %s), "
+        "longest %.2f ms (target <= %g ms: %s); a gesture's first move at most %.2f ms\n",
+        live.delaysMs.size(), delays.median(), p99, targets.inputP99Ms, verdict(p99 <= targets.inputP99Ms),
+        delays.max(), targets.inputLongestMs, verdict(delays.max() <= targets.inputLongestMs),
+        live.firstDelaysMs.empty() ? 0 : Series{live.firstDelaysMs}.max());
+    std::printf("bar values shown in a copy with input, fewest: %d of 101 (%s)\n", live.fewestBarValues,
+                verdict(live.fewestBarValues == 101));
+}
+
 // The copy's summary lines: time, throughput, memory and the bar.
-void printCopySummary(const Job& job, const CopyRounds& copies)
+void printCopySummary(const Job& job, const CopyRounds& copies, const Targets& targets)
 {
     const std::vector<Round>& rounds = copies.rounds;
     const Series ratio2048 = seriesOf(rounds, wallRatio2048), ratio1M = seriesOf(rounds, wallRatio1M),
@@ -702,13 +933,13 @@ void printCopySummary(const Job& job, const CopyRounds& copies)
     const double mib = double(job.length()) / kMiB;
     const double peakMiB = double(copies.peakOverIdleKiB) / 1024;
     std::printf("copy time ratio window/dd-2048 (median): %.3f  (min %.3f, max %.3f; target <= %.2f: %s)\n",
-                ratio2048.median(), ratio2048.min(), ratio2048.max(), kTargets.copyRatio,
-                verdict(ratio2048.median() <= kTargets.copyRatio));
+                ratio2048.median(), ratio2048.min(), ratio2048.max(), targets.copyRatio,
+                verdict(ratio2048.median() <= targets.copyRatio));
     std::printf(
         "processor time ratio window/dd-2048 (median; other load hardly moves it): %.3f  "
         "(min %.3f, max %.3f; target <= %.2f: %s)\n",
-        cpuRatio.median(), cpuRatio.min(), cpuRatio.max(), kTargets.processorRatio,
-        verdict(cpuRatio.median() <= kTargets.processorRatio));
+        cpuRatio.median(), cpuRatio.min(), cpuRatio.max(), targets.processorRatio,
+        verdict(cpuRatio.median() <= targets.processorRatio));
     std::printf("copy time ratio window/dd-1M (median): %.3f  (min %.3f, max %.3f)\n", ratio1M.median(), ratio1M.min(),
                 ratio1M.max());
     std::printf(
@@ -721,30 +952,41 @@ void printCopySummary(const Job& job, const CopyRounds& copies)
     std::printf(
         "peak resident memory during the copy: %.2f MiB above the idle window (idle %.1f MiB; "
         "target <= %g MiB: %s)\n",
-        peakMiB, double(copies.idleKiB) / 1024, kTargets.peakMiB, verdict(peakMiB <= kTargets.peakMiB));
-    std::printf("bar value changes in one copy: %d (at most %d: %s)\n", copies.barChanges, kTargets.barChanges,
-                verdict(copies.barChanges <= kTargets.barChanges));
+        peakMiB, double(copies.idleKiB) / 1024, targets.peakMiB, verdict(peakMiB <= targets.peakMiB));
+    std::printf("bar value changes in one copy: %d (at most %d: %s); values shown, fewest: %d of 101 (%s)\n",
+                copies.barChanges, targets.barChanges, verdict(copies.barChanges <= targets.barChanges),
+                copies.fewestBarValues, verdict(copies.fewestBarValues == 101));
 }
 
 // The summary lines of the event steps and of the start-up.
-void printStepAndStartSummary(const std::vector<Round>& rounds, const std::vector<StartRound>& starts)
+void printStepAndStartSummary(const std::vector<Round>& rounds, const std::vector<StartRound>& starts,
+                              const Targets& targets)
 {
-    const Series stepCounts = seriesOf(rounds, steps), longestGap = seriesOf(rounds, longestGapMs),
+    const Series stepCounts = seriesOf(rounds, steps), perGiB = seriesOf(rounds, stepsPerGiB),
+                 inSteps = seriesOf(rounds, inStepsMs), longestGap = seriesOf(rounds, longestGapMs),
                  p99Gap = seriesOf(rounds, p99GapMs), startRatios = seriesOf(starts, startRatio);
     std::printf(
-        "event steps per copy (median): %.0f  (min %.0f, max %.0f), taking %.1f ms in all, the bar's repaints "
-        "included; click to first step %.2f ms (median)\n",
-        stepCounts.median(), stepCounts.min(), stepCounts.max(), seriesOf(rounds, inStepsMs).median(),
-        seriesOf(rounds, firstStepMs).median());
-    std::printf("longest gap between two event steps, worst round: %.2f ms (target <= %g ms: %s)\n", longestGap.max(),
-                kTargets.longestGapMs, verdict(longestGap.max() <= kTargets.longestGapMs));
-    std::printf("99th percentile of the gaps between event steps, worst round: %.2f ms (target <= %g ms: %s)\n",
-                p99Gap.max(), kTargets.p99GapMs, verdict(p99Gap.max() <= kTargets.p99GapMs));
+        "event steps per GiB while nothing happens (median): %.0f  (min %.0f, max %.0f; target <= %g: %s); "
+        "%.0f steps per copy; click to first step %.2f ms (median)\n",
+        perGiB.median(), perGiB.min(), perGiB.max(), targets.stepsPerGiB,
+        verdict(perGiB.median() <= targets.stepsPerGiB), stepCounts.median(), seriesOf(rounds, firstStepMs).median());
+    std::printf(
+        "time in event steps per copy, the bar's repaints included (median): %.1f ms  (min %.1f, max %.1f; "
+        "target <= %g ms: %s)\n",
+        inSteps.median(), inSteps.min(), inSteps.max(), targets.inStepsMs,
+        verdict(inSteps.median() <= targets.inStepsMs));
+    std::printf(
+        "processor time of the copying thread in event steps per copy (median; other load hardly moves it): %.1f ms, "
+        "of it %.1f ms in the steps that repaint the bar\n",
+        seriesOf(rounds, stepsCpuMs).median(), seriesOf(rounds, barStepsCpuMs).median());
+    // While nothing happens a gap lasts the pacer's slow tick: no target.
+    std::printf("gaps between two event steps, worst round: longest %.2f ms, 99th percentile %.2f ms\n",
+                longestGap.max(), p99Gap.max());
     std::printf(
         "start-up ratio bytesnip/minimal Qt program (median): %.3f  (%.1f ms / %.1f ms; "
         "target <= %.2f: %s; against an empty window without fonts %.3f)\n",
         startRatios.median(), seriesOf(starts, startWindow).median(), seriesOf(starts, startMinimal).median(),
-        kTargets.startRatio, verdict(startRatios.median() <= kTargets.startRatio),
+        targets.startRatio, verdict(startRatios.median() <= targets.startRatio),
         seriesOf(starts, startRatioEmpty).median());
 }
 
@@ -793,10 +1035,13 @@ int main(int argc, char* argv[])
                 static_cast<long long>(job.length()));
     makeSource(job.source, job.size);
     const CopyRounds copies = copyRounds(job, options.rounds, platform, programFile);
+    const Liveness live = livenessRounds(job, options.rounds, platform, programFile);
+    const Targets& targets = targetsFor(platformName);
 
     std::printf("\nSummary (medians of %d interleaved rounds; per-round ratios; window on %s; the desktop: %s):\n",
                 options.rounds, platformName.constData(), desktop);
-    printCopySummary(job, copies);
-    printStepAndStartSummary(copies.rounds, starts);
+    printCopySummary(job, copies, targets);
+    printStepAndStartSummary(copies.rounds, starts, targets);
+    printLivenessSummary(live, targets);
     return 0;
 }

@@ -3,8 +3,8 @@
 # repeat from run to run, unlike timings). Two copies through the window of
 # different sizes; the difference divided by the difference in passes is the
 # cost of one more pass, free of what a copy costs once (opening the files,
-# the report). The window's event step runs by time (once a millisecond), not
-# by passes, and valgrind slows the passes down many times over, so the steps
+# the report). The window's event steps run by time (the pacer's ticks and
+# the bar's changes), not by passes, and valgrind slows the passes down many times over, so the steps
 # are counted apart: the event loop's own cost per step under callgrind, with
 # the events it delivers (the bar's at most 101 repaints) apart, and the
 # number of steps per pass in the same copy at full speed.

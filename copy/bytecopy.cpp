@@ -143,7 +143,7 @@ Copied copyPasses(CopyHost& host, RawFile& src, RawFile& dst, std::int64_t remai
         // The copy ends after this pass whatever a step changes. A failed
         // read has read nothing.
         const bool passEnds = shortWrite || remaining == 0 || bytesRead == 0;
-        if (!pacer.due(wait.waited, passEnds || !(span > copied), [&host] { return host.now(); })) continue;
+        if (!pacer.due(wait.waited, passEnds || !(span > copied), copied, [&host] { return host.now(); })) continue;
 
         // The event step, with the bar drawn for the range as it now reads.
         host.setBar(ByteCopy::percentage(copied, fieldSpan(host)), copied);
@@ -152,7 +152,7 @@ Copied copyPasses(CopyHost& host, RawFile& src, RawFile& dst, std::int64_t remai
         if (closed || passEnds) break;
         span = fieldSpan(host);
         if (!(span > copied)) break;
-        pacer.stepped(host.now());
+        pacer.stepped(host.now(), host.inputArrived(), ByteCopy::barMovesAt(copied, span));
     }
     return {copied, readFailed, shortWrite, closed};
 }
@@ -182,6 +182,23 @@ std::int64_t ByteCopy::percentage(std::int64_t copied, std::int64_t span) noexce
     if (product >= top) return std::numeric_limits<std::int64_t>::max();
     if (product <= -top) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(product);  // truncates toward zero
+}
+
+std::int64_t ByteCopy::barMovesAt(std::int64_t copied, std::int64_t span) noexcept
+{
+    const std::int64_t shown = percentage(copied, span);
+    // The bar shows nothing above 100, and an empty span shows 100 throughout.
+    if (shown >= 100 || span <= copied) return std::numeric_limits<std::int64_t>::max();
+    // The percentage never falls as the count grows: the smallest count in
+    // (copied, span] that shows more, by halving; `span` itself shows 100.
+    // Unsigned, since a span from a negative count may not fit.
+    std::int64_t below = copied, at = span;
+    const auto gap = [&] { return static_cast<std::uint64_t>(at) - static_cast<std::uint64_t>(below); };
+    while (gap() > 1) {
+        const std::int64_t mid = static_cast<std::int64_t>(static_cast<std::uint64_t>(below) + gap() / 2);
+        (percentage(mid, span) > shown ? at : below) = mid;
+    }
+    return at;
 }
 
 void ByteCopy::run()

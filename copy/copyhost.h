@@ -34,6 +34,9 @@ public:
     virtual void rangeFixed(std::int64_t span) { (void)span; }
     // Runs all pending window events; any handler may run inside.
     virtual void pumpEvents() = 0;
+    // Whether the window handled input (a key, a click, a pointer move over
+    // it, a paint request) since the last call: the steps then come often.
+    virtual bool inputArrived() { return false; }
     // The monotonic clock that paces the event steps between chunks.
     virtual std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
     // A close of the window was asked for while this copy runs.

@@ -1,48 +1,78 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
-// When the copy lets the window's events run: between two passes, at most
-// once a millisecond while passes come quickly, but never later than a pass
-// that waited or that may be the last.
+// When the copy lets the window's events run: between two passes, paced by
+// what is happening, but never later than a pass that waited or that may be
+// the last.
 //
 // Chunks of a regular file come every few microseconds; a full event step
-// after each would cost more than the copy itself. Once a millisecond is far
-// quicker than anyone can tell and than a screen draws.
+// after each would cost more than the copy itself. While the user acts, a
+// step once a millisecond is far quicker than anyone can tell. While nothing
+// happens, the bar's changes and a slow tick are all the eye needs, and input
+// that then comes waits at most one tick. Whether input is waiting cannot be
+// seen without a system call, so the pacer goes by input the window handled
+// in the steps so far.
 class StepPacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    static constexpr std::chrono::milliseconds kInterval{1};
-    // Passes that come quickly look at the clock only this often; the first
-    // pass after a step always looks, so passes that are slow by themselves
-    // (a slow disk) each get their step.
+    // While the user acts, and for a new value of the bar.
+    static constexpr std::chrono::milliseconds kLively{1};
+    // While nothing happens: a tick slow enough that the steps cost little,
+    // quick enough that the first key or move after a rest feels immediate.
+    static constexpr std::chrono::milliseconds kIdle{6};
+    // After input, the steps stay lively this long: the next key, click or
+    // move of the same action usually follows within it.
+    static constexpr std::chrono::milliseconds kLivelyFor{500};
+    // Passes that come quickly look at the clock only this often: 8 of them
+    // take well under a lively interval. The first pass after a step always
+    // looks, and passes found slower look at every pass, so a slow pass (a
+    // slow disk, a network share) never holds a step back for long.
     static constexpr unsigned kClockLookEvery = 8;
 
-    // Whether the pass just made should end in a step. Always after the
-    // first pass (the bar shows at once); after a pass that waited on a pipe
-    // or device (its events ran only in the wait); after one that may be the
-    // last (its bar is drawn, and a change of the fields meanwhile is seen).
-    // Otherwise once the interval has passed since the last step ended.
-    // `now` is called only on the passes that look at the clock.
+    // Whether the pass just made, with `copied` bytes copied so far, should
+    // end in a step. Always after the first pass (the bar shows at once);
+    // after a pass that waited on a pipe or device (its events ran only in the
+    // wait); after one that may be the last (its bar is drawn, and a change of
+    // the fields meanwhile is seen). A pass that moves the bar to a new value
+    // gets its step once the lively interval has passed, so every value is
+    // drawn; otherwise a step comes once the current interval has passed
+    // since the last step ended. `now` is called only on the passes that look
+    // at the clock.
     template <class Now>
-    bool due(bool waited, bool mayBeLast, Now&& now)
+    bool due(bool waited, bool mayBeLast, std::int64_t copied, Now&& now)
     {
         if (first_ || waited || mayBeLast) return true;
-        if (passesSinceStep_++ % kClockLookEvery != 0) return false;
-        return now() - stepEnded_ >= kInterval;
+        if (--untilLook_ != 0) return false;
+        const Clock::time_point t = now();
+        untilLook_ = lookEvery_ = (t - lastLook_) * kClockLookEvery <= kLively * lookEvery_ ? kClockLookEvery : 1;
+        lastLook_ = t;
+        return t - stepEnded_ >= (copied >= barMovesAt_ ? kLively : interval_);
     }
 
-    // A step ended at `now` and the copy goes on.
-    void stepped(Clock::time_point now) noexcept
+    // A step ended at `now` and the copy goes on. `input`: the window handled
+    // input since the last step. `barMovesAt`: the count of copied bytes at
+    // which the bar shows its next value.
+    void stepped(Clock::time_point now, bool input, std::int64_t barMovesAt) noexcept
     {
         first_ = false;
-        passesSinceStep_ = 0;
-        stepEnded_ = now;
+        untilLook_ = lookEvery_ = 1;
+        stepEnded_ = lastLook_ = now;
+        barMovesAt_ = barMovesAt;
+        if (input) livelyUntil_ = now + kLivelyFor;
+        interval_ = now < livelyUntil_ ? Clock::duration(kLively) : Clock::duration(kIdle);
     }
 
 private:
     bool first_ = true;
-    unsigned passesSinceStep_ = 0;
+    unsigned untilLook_ = 1;  // passes until the next look at the clock
+    unsigned lookEvery_ = 1;  // passes from the last look to the next
     Clock::time_point stepEnded_{};
+    Clock::time_point lastLook_{};
+    Clock::duration interval_{kIdle};
+    Clock::time_point livelyUntil_{};
+    std::int64_t barMovesAt_ = std::numeric_limits<std::int64_t>::max();
 };

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -14,6 +16,54 @@
 #include "ui/barpaint.h"
 
 namespace {
+
+// What the user does to a window, and the window system's requests to paint
+// it; not the events the program posts itself, such as the bar's repaint.
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Expose:
+    case QEvent::Close: return true;
+    default: return false;
+    }
+}
+
+// Marks input to any of the program's windows while it is installed. It only
+// looks: every event goes on as without it.
+class InputWatch final : public QObject {
+public:
+    explicit InputWatch(bool& seen) : seen_(seen) { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (isInput(event->type())) seen_ = true;
+        return false;
+    }
+
+private:
+    bool& seen_;
+};
 
 // The text the error guard is about to show for the error being handled,
 // made by the guard itself, so that the desktop hears the very same words.
@@ -39,6 +89,9 @@ CopyView::~CopyView() = default;
 
 void CopyView::run()
 {
+    // For the copy's length only: events outside a copy need no look.
+    InputWatch watch(inputSeen_);
+    inputSeen_ = false;
     try {
         copy_.run();
     } catch (...) {
@@ -91,6 +144,8 @@ void CopyView::setBar(std::int64_t position, std::int64_t copied)
 }
 
 void CopyView::pumpEvents() { platform_.processEvents(); }
+
+bool CopyView::inputArrived() { return std::exchange(inputSeen_, false); }
 
 void CopyView::rangeFixed(std::int64_t span)
 {

@@ -49,6 +49,7 @@ private:
     void showBar() override;
     void setBar(std::int64_t position, std::int64_t copied) override;
     void pumpEvents() override;
+    bool inputArrived() override;
     bool closeRequested() override { return closeRequested_(); }
     void rangeFixed(std::int64_t span) override;
 
@@ -61,5 +62,7 @@ private:
     std::unique_ptr<DesktopJob> job_;
     bool jobRunning_ = false;
     int jobBar_ = -1;  // the last value the job heard
+    // Input reached the program's windows since the copy last asked.
+    bool inputSeen_ = false;
     ByteCopy copy_{*this};
 };

@@ -18,11 +18,13 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "copy/bytecopy.h"
 #include "copy/copyhost.h"
 #include "copy/rawfault.h"
 #include "copy/rawfile.h"
+#include "copy/steppacer.h"
 #include "tests/common/testfiles.h"
 
 namespace support {
@@ -156,14 +158,16 @@ public:
     std::function<void(FakeHost&, int)> onPump;
     // What closeRequested() answers: the window was asked to close.
     bool closing = false;
+    // Input reached the window in the step that set it; inputArrived() takes it.
+    bool input = false;
     ByteCopy* copy = nullptr;
     bool runningDuringPump = false;
     // The clock the copy paces its event steps by. Each look at it finds
-    // `clockTick` gone: by default a millisecond, so that every pass has its
-    // step, as on a machine where a pass takes that long. With no tick, time
-    // stands still unless the test moves `time`.
+    // `clockTick` gone: by default the pacer's slow tick, so that every pass
+    // has its step, as on a machine where a pass takes that long. With no
+    // tick, time stands still unless the test moves `time`.
     std::chrono::steady_clock::time_point time{};
-    std::chrono::nanoseconds clockTick = std::chrono::milliseconds(1);
+    std::chrono::nanoseconds clockTick = StepPacer::kIdle;
 
     QString& field(Field f) { return fields[int(f)]; }
 
@@ -186,6 +190,7 @@ public:
         if (copy) runningDuringPump = copy->running();
         if (onPump) onPump(*this, pumps);
     }
+    bool inputArrived() override { return std::exchange(input, false); }
     bool closeRequested() override { return closing; }
     std::chrono::steady_clock::time_point now() override { return time += clockTick; }
 };

@@ -22,6 +22,8 @@ private slots:
 
     void percentage_data();
     void percentage();
+    void barMovesAt_data();
+    void barMovesAt();
     void copiesRange_data();
     void copiesRange();
     void refusals_data();
@@ -38,6 +40,7 @@ private slots:
     void editsDuringCopy();
     void stepsByTime_data();
     void stepsByTime();
+    void stepsFollowInput();
     void slowPipeStepsAfterEveryWait();
     void sameFileRefused_data();
     void sameFileRefused();
@@ -107,6 +110,41 @@ void TestByteCopy::percentage()
     QFETCH(qint64, span);
     QFETCH(qint64, bar);
     QCOMPARE(qint64(ByteCopy::percentage(copied, span)), bar);
+}
+
+void TestByteCopy::barMovesAt_data()
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    QTest::addColumn<qint64>("copied");
+    QTest::addColumn<qint64>("span");
+    QTest::addColumn<qint64>("movesAt");
+    // clang-format off
+    QTest::newRow("nothing of 100: the first byte") << qint64(0) << qint64(100) << qint64(1);
+    QTest::newRow("52 of 100: 53 still shows 52") << qint64(52) << qint64(100) << qint64(54);
+    QTest::newRow("58 of 100: 59 still shows 58") << qint64(58) << qint64(100) << qint64(60);
+    QTest::newRow("a third of 3: the last byte") << qint64(2) << qint64(3) << qint64(3);
+    QTest::newRow("first pass of 5000") << qint64(2048) << qint64(5000) << qint64(2050);
+    QTest::newRow("a value every 10 MiB and more") << qint64(0) << qint64(1073740824) << qint64(10737409);
+    QTest::newRow("beyond 32 bits") << qint64(3LL << 32) << qint64(4LL << 32) << qint64((3LL << 32) + 171798692);
+    QTest::newRow("the largest span") << qint64(0) << most << qint64(92233720368547759);
+    QTest::newRow("the whole span: no other value") << qint64(5000) << qint64(5000) << most;
+    QTest::newRow("past the span") << qint64(6000) << qint64(5000) << most;
+    QTest::newRow("empty span") << qint64(0) << qint64(0) << most;
+    QTest::newRow("negative span") << qint64(0) << qint64(-5) << most;
+    // clang-format on
+}
+
+void TestByteCopy::barMovesAt()
+{
+    QFETCH(qint64, copied);
+    QFETCH(qint64, span);
+    QFETCH(qint64, movesAt);
+    QCOMPARE(qint64(ByteCopy::barMovesAt(copied, span)), movesAt);
+    // The count before it still shows the old value.
+    if (movesAt < std::numeric_limits<qint64>::max()) {
+        QVERIFY(ByteCopy::percentage(movesAt, span) > ByteCopy::percentage(copied, span));
+        QCOMPARE(ByteCopy::percentage(movesAt - 1, span), ByteCopy::percentage(copied, span));
+    }
 }
 
 void TestByteCopy::copiesRange_data()
@@ -411,32 +449,40 @@ void TestByteCopy::editsDuringCopy()
 
 void TestByteCopy::stepsByTime_data()
 {
-    // Each read takes `passTime` microseconds of the host's clock.
+    // Each read takes `passTime` microseconds of the host's clock. The range
+    // ends at `end` times the source's size: far past it, the bar keeps its
+    // value until the source ends.
     QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("end");
     QTest::addColumn<int>("passTime");
     QTest::addColumn<int>("fewestSteps");
     QTest::addColumn<int>("mostSteps");
-    QTest::addColumn<int>("longestGap");  // microseconds between two steps
+    QTest::addColumn<int>("shortestGap");  // microseconds between two steps, but for the last
+    QTest::addColumn<int>("longestGap");
     // clang-format off
-    QTest::newRow("4096 quick passes: a step once a millisecond") << qint64(8 << 20) << 4 << 12 << 20 << 1100;
-    QTest::newRow("10 slow passes: a step after each") << qint64(10 * 2048) << 3000 << 10 << 10 << 3000;
-    QTest::newRow("time stands still: the first pass and the last") << qint64(8 << 20) << 0 << 2 << 2 << 0;
+    QTest::newRow("4096 quick passes: a step once a millisecond") << qint64(8 << 20) << 1 << 4 << 12 << 20 << 1000 << 1100;
+    QTest::newRow("10 slow passes: a step after each") << qint64(10 * 2048) << 1 << 3000 << 10 << 10 << 1000 << 3000;
+    QTest::newRow("time stands still: the first pass and the last") << qint64(8 << 20) << 1 << 0 << 2 << 2 << 0 << 0;
+    QTest::newRow("4096 quick passes, the bar still: the slow tick") << qint64(8 << 20) << 1000 << 4 << 4 << 4 << 6000 << 6100;
+    QTest::newRow("20 slow passes, the bar still: the slow tick") << qint64(20 * 2048) << 1000 << 3000 << 11 << 11 << 6000 << 6000;
     // clang-format on
 }
 
 void TestByteCopy::stepsByTime()
 {
     QFETCH(qint64, size);
+    QFETCH(int, end);
     QFETCH(int, passTime);
     QFETCH(int, fewestSteps);
     QFETCH(int, mostSteps);
+    QFETCH(int, shortestGap);
     QFETCH(int, longestGap);
     using std::chrono::microseconds;
 
     FakeHost host;
     host.clockTick = {};
     const QByteArray source = pattern(size);
-    setUp(host, source, "0", QString::number(size));
+    setUp(host, source, "0", QString::number(size * end));
     QList<std::chrono::steady_clock::time_point> steps;
     host.onPump = [&](FakeHost& h, int) { steps.append(h.time); };
     {
@@ -451,15 +497,58 @@ void TestByteCopy::stepsByTime()
     QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(size));
     QVERIFY(readFile(path("dst")) == source);
     QCOMPARE(host.bars.size(), steps.size());
-    QCOMPARE(host.bars.last(), qint64(100));
+    QCOMPARE(host.bars.last(), end == 1 ? qint64(100) : qint64(0));
     QVERIFY2(steps.size() >= fewestSteps && steps.size() <= mostSteps,
              qPrintable(QString("%1 steps in %2 passes").arg(steps.size()).arg(size / 2048)));
     for (int i = 1; i < steps.size(); ++i) {
         const auto gap = steps[i] - steps[i - 1];
         // Only the last pass's step may come sooner.
-        if (i + 1 < steps.size()) QVERIFY2(gap >= std::chrono::milliseconds(1), qPrintable(QString::number(i)));
+        if (i + 1 < steps.size()) QVERIFY2(gap >= microseconds(shortestGap), qPrintable(QString::number(i)));
         QVERIFY2(gap <= microseconds(longestGap), qPrintable(QString::number(i)));
     }
+}
+
+void TestByteCopy::stepsFollowInput()
+{
+    // 4096 passes of 200 microseconds each, the bar keeping its value; input
+    // comes in the second step. The steps come at the slow tick until then,
+    // every millisecond from then on for the time the pacer holds, and at the
+    // slow tick again after it.
+    using std::chrono::microseconds;
+    using std::chrono::milliseconds;
+    FakeHost host;
+    host.clockTick = {};
+    const qint64 size = 8 << 20;
+    const QByteArray source = pattern(size);
+    setUp(host, source, "0", QString::number(size * 1000));
+    QList<std::chrono::steady_clock::time_point> steps;
+    host.onPump = [&](FakeHost& h, int pump) {
+        steps.append(h.time);
+        if (pump == 2) h.input = true;
+    };
+    {
+        FaultScript reads([&](Op op, int) {
+            if (op == Op::Read) host.time += microseconds(200);
+            return rawfault::Injection{};
+        });
+        ByteCopy(host).run();
+    }
+
+    QCOMPARE(host.reports.size(), 1);
+    QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(size));
+    QVERIFY(steps.size() > 2);
+    const auto input = steps[1];
+    // The pass that reads nothing is the last one's, which comes sooner.
+    for (int i = 1; i + 1 < steps.size(); ++i) {
+        const auto gap = steps[i] - steps[i - 1];
+        const bool lively = steps[i - 1] >= input && steps[i - 1] < input + StepPacer::kLivelyFor;
+        const auto interval = lively ? StepPacer::kLively : StepPacer::kIdle;
+        QVERIFY2(
+            gap >= interval && gap <= interval + microseconds(200),
+            qPrintable(QString("gap %1 of %2 us").arg(i).arg(std::chrono::duration_cast<microseconds>(gap).count())));
+    }
+    // 819 ms in all: 500 steps in the lively 500 ms, some 55 in the rest.
+    QVERIFY2(steps.size() >= 550 && steps.size() <= 560, qPrintable(QString::number(steps.size())));
 }
 
 void TestByteCopy::slowPipeStepsAfterEveryWait()
