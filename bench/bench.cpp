@@ -57,6 +57,7 @@
 
 #include "platform/desktopjob.h"
 #include "platform/platform.h"
+#include "app/language.h"
 #include "app/startup.h"
 #include "ui/unit1.h"
 
@@ -1015,6 +1016,9 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     setUpApplication();
+    // The copies' reports are checked in English; the start-ups, programs of
+    // their own, keep the caller's language.
+    useLanguage({QStringLiteral("en")});
     BenchPlatform platform;
 
     QTemporaryDir dir(options.dir + QStringLiteral("/bytesnip-bench-XXXXXX"));
