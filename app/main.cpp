@@ -5,7 +5,7 @@
 #include "app/startup.h"
 #include "platform/platform.h"
 #include "settings/rememberednames.h"
-#include "ui/unit1.h"
+#include "ui/mainwindow.h"
 
 int main(int argc, char* argv[])
 {
@@ -33,8 +33,8 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, argv);
     setUpApplication();
     Platform desktop;
-    TForm1 Form1(desktop, programFilePath());
-    Form1.showCentred();
-    if (command.file) Form1.startWithFile(*command.file);
+    MainWindow mainWindow(desktop, programFilePath());
+    mainWindow.showCentred();
+    if (command.file) mainWindow.startWithFile(*command.file);
     return app.exec();
 }

@@ -59,7 +59,7 @@
 #include "platform/platform.h"
 #include "app/language.h"
 #include "app/startup.h"
-#include "ui/unit1.h"
+#include "ui/mainwindow.h"
 
 extern char** environ;
 
@@ -565,20 +565,20 @@ struct Job {
 
 // One copy as a user makes it: the fields filled, OK clicked; with synthetic
 // input during it when `probe` is given.
-CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platform, InputProbe* probe = nullptr)
+CopyFigures copyThroughWindow(const Job& job, MainWindow& form, BenchPlatform& platform, InputProbe* probe = nullptr)
 {
     platform.log.clear();
     form.showCentred();
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) fail("the main window did not come up");
     const auto field = [&form](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name)); };
-    field("eSrcFile")->setText(QString::fromStdString(job.source));
-    field("eDestFile")->setText(QString::fromStdString(job.destination));
-    field("spe1")->setText(QString::number(kStart));
-    field("spe2")->setText(QString::number(job.size));
+    field("sourceField")->setText(QString::fromStdString(job.source));
+    field("destinationField")->setText(QString::fromStdString(job.destination));
+    field("startField")->setText(QString::number(kStart));
+    field("endField")->setText(QString::number(job.size));
 
     CopyFigures f;
-    QProgressBar* bar = form.findChild<QProgressBar*>(QStringLiteral("pBar"));
+    QProgressBar* bar = form.findChild<QProgressBar*>(QStringLiteral("progressBar"));
     std::vector<bool> shown(101);
     const auto see = [&shown](int value) {
         if (value >= 0 && value <= 100) shown[size_t(value)] = true;
@@ -598,7 +598,7 @@ CopyFigures copyThroughWindow(const Job& job, TForm1& form, BenchPlatform& platf
     const double cpu0 = processCpuSeconds();
     const SchedTimes sched0 = threadSchedTimes();
     const std::int64_t t0 = nowNs();
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("sbtOK")), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("okButton")), Qt::LeftButton);
     f.time.wall = double(nowNs() - t0) / 1e9;
     f.time.cpu = processCpuSeconds() - cpu0;
     const SchedTimes sched1 = threadSchedTimes();
@@ -791,7 +791,7 @@ Job jobIn(const QTemporaryDir& dir, std::int64_t sizeMiB)
 int copyOnce(const Job& job, BenchPlatform& platform, const QByteArray& programFile)
 {
     makeSource(job.source, job.size);
-    TForm1 form(platform, programFile);
+    MainWindow form(platform, programFile);
     const CopyFigures f = copyThroughWindow(job, form, platform);
     checkDestination(job, "window");
     std::printf(
@@ -832,7 +832,7 @@ struct CopyRounds {
 Round copyRound(const Job& job, BenchPlatform& platform, const QByteArray& programFile)
 {
     Round r;
-    TForm1 form(platform, programFile);
+    MainWindow form(platform, programFile);
     r.window = copyThroughWindow(job, form, platform);
     checkDestination(job, "window");
     r.dd2048 = timeDd("2048", job.source, job.destination, job.length());
@@ -888,7 +888,7 @@ Liveness livenessRounds(const Job& job, int rounds, BenchPlatform& platform, con
                 "longest", "1st-max", "bar");
     Liveness out;
     for (int round = 1; round <= rounds; ++round) {
-        TForm1 form(platform, programFile);
+        MainWindow form(platform, programFile);
         InputProbe probe(&form);
         const CopyFigures f = copyThroughWindow(job, form, platform, &probe);
         checkDestination(job, "window");

@@ -49,7 +49,7 @@ groups() {
                 n = cost[f]
                 if (f == "ByteCopy::run()") total += n
                 else if (f ~ /^RawFile::(readBlock|writeBlock)\(/) sys += n
-                else if (f ~ /^CopyView::fieldText[[(]/ || f ~ /^StrToInt\(/) conv += n
+                else if (f ~ /^CopyView::fieldText[[(]/ || f ~ /^parseInteger\(/) conv += n
                 else if (f ~ /^(CopyView::setBar|ByteCopy::percentage)\(/) bar += n
                 else if (f ~ /^std::chrono::.*steady_clock::now\(/) clock += n
                 else if (f ~ /^CopyView::pumpEvents\(/) pump += n

@@ -56,16 +56,16 @@ private:
 // own report and returns false.
 bool openFiles(CopyHost& host, OpenFiles& files)
 {
-    if (host.fieldText(Field::DestFile).empty()) {
+    if (host.fieldText(Field::Destination).empty()) {
         host.report(BYTESNIP_TEXT("ByteCopy", "No destination filename entered."), reporttitle::problem(), Kind::Plain);
         return false;
     }
-    files.src.bind(host.fieldText(Field::SrcFile));
+    files.src.bind(host.fieldText(Field::Source));
     if (files.src.openExisting() != 0) {
         host.report(BYTESNIP_TEXT("ByteCopy", "Could not open source file."), reporttitle::problem(), Kind::Plain);
         return false;
     }
-    std::string destName = host.fieldText(Field::DestFile);
+    std::string destName = host.fieldText(Field::Destination);
     // Creating the destination would empty the very file about to be read.
     RawFile::Identity destId;
     if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
@@ -104,8 +104,8 @@ std::int64_t readChunk(CopyHost& host, RawFile& src, unsigned char* buffer, std:
 {
     try {
         return src.readBlock(buffer, remaining < kChunkSize ? remaining : kChunkSize, &wait);
-    } catch (const EInOutError&) {
-        host.report(BYTESNIP_TEXT("ByteCopy", "Error reading source file %1 ..").with(host.fieldText(Field::SrcFile)),
+    } catch (const IoError&) {
+        host.report(BYTESNIP_TEXT("ByteCopy", "Error reading source file %1 ..").with(host.fieldText(Field::Source)),
                     reporttitle::error(), Kind::Error);
         failed = true;
         return 0;

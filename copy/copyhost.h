@@ -12,16 +12,16 @@
 // implements it privately; tests implement it with a scripted fake.
 class CopyHost {
 public:
-    enum class Field { SrcFile, DestFile, Start, End };
+    enum class Field { Source, Destination, Start, End };
 
     virtual ~CopyHost() = default;
 
     // The field's current text, unchanged (UTF-8).
     virtual std::string fieldText(Field field) = 0;
-    // The field's current text converted to a number (StrToInt, whose error
+    // The field's current text converted to a number (parseInteger, whose error
     // it raises). The copy converts the start and end fields twice at every
     // event step; a host may keep the number until the text changes.
-    virtual std::int64_t fieldNumber(Field field) { return StrToInt(fieldText(field)); }
+    virtual std::int64_t fieldNumber(Field field) { return parseInteger(fieldText(field)); }
     // A message report, its texts in the user's language; returns when the
     // user has dismissed it.
     virtual void report(const Text& text, const Text& title, ReportKind kind) = 0;

@@ -11,7 +11,7 @@ ProbeResult probeSource(const std::string& name)
     const std::int64_t size = file.size();
     try {
         file.close();
-    } catch (const EInOutError& e) {
+    } catch (const IoError& e) {
         return {0, size, e.code()};
     }
     return {0, size, 0};

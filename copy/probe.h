@@ -16,5 +16,5 @@ struct ProbeResult {
 // The source probe behind leaving the source field: opens the named file
 // (reading only), takes its size and closes it again. A file that does not
 // open gives its code and nothing else happens; an empty name is a missing
-// file. A failed size query raises EInOutError, the file closed.
+// file. A failed size query raises IoError, the file closed.
 ProbeResult probeSource(const std::string& name);

@@ -34,7 +34,7 @@ inline bool admitted(rawfault::Op op) noexcept
     return admitted(op, unused);
 }
 
-[[noreturn]] void raise() { throw EInOutError(errno); }
+[[noreturn]] void raise() { throw IoError(errno); }
 
 // The system takes a name up to its first NUL, which would be another file.
 bool namesAFile(const std::string& name) noexcept { return !name.empty() && name.find('\0') == std::string::npos; }
@@ -76,7 +76,7 @@ int openNonBlocking(const std::string& name, int flags, rawfault::Op op, mode_t&
 void checkBlockCount(std::int64_t count)
 {
     // A negative count must never reach the system as a huge unsigned length.
-    if (count < 0 || count > kChunkSize) throw EInOutError(EINVAL);
+    if (count < 0 || count > kChunkSize) throw IoError(EINVAL);
 }
 
 bool wouldBlock(int err) noexcept { return err == EAGAIN || err == EWOULDBLOCK; }
@@ -157,7 +157,7 @@ int RawFile::open(int flags, rawfault::Op op)
 
 void RawFile::position(std::int64_t offset)
 {
-    if (offset < 0) throw EInOutError(EINVAL);
+    if (offset < 0) throw IoError(EINVAL);
     if (!admitted(rawfault::Op::Position)) raise();
     // A pipe or terminal has no position; its start is where it stands.
     if (::lseek(fd_, offset, SEEK_SET) < 0 && !(errno == ESPIPE && offset == 0)) raise();
@@ -259,7 +259,7 @@ void RawFile::close()
     if (!admitted(rawfault::Op::Close)) {
         const int injected = errno;
         ::close(fd);
-        throw EInOutError(injected);
+        throw IoError(injected);
     }
     if (::close(fd) != 0) raise();
 }

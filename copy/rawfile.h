@@ -16,7 +16,7 @@ inline constexpr std::int64_t kChunkSize = 2048;
 //
 // Opens never raise: they return their outcome (0 = success, else an errno
 // value), which the caller must look at. Every later operation raises
-// EInOutError when the system refuses it. There is
+// IoError when the system refuses it. There is
 // no buffering: each read and each write of a regular file is one system call.
 //
 // A pipe or device stays non-blocking once open, so that no transfer can hold
@@ -61,7 +61,7 @@ public:
     // every kind of file, also on devices that would ignore it. A pipe or
     // terminal, which cannot be positioned, takes 0 as where it stands.
     void position(std::int64_t offset);
-    // Counts from 0 to kChunkSize; anything else raises EInOutError(EINVAL).
+    // Counts from 0 to kChunkSize; anything else raises IoError(EINVAL).
     // A read may transfer less than asked. On a pipe or device a read waits
     // until some data is there (a FIFO's until a writer has come, too), and a
     // write until all of it is taken, each asking `wait` between slices;

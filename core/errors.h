@@ -24,13 +24,13 @@ private:
     std::shared_ptr<const Text> text_;
 };
 
-class EAbort : public Error {
+class SilentAbort : public Error {
 public:
-    EAbort() : Error(std::string()) {}
+    SilentAbort() : Error(std::string()) {}
 };
 
 // A field text that is not a whole number.
-class EConvertError : public Error {
+class ConversionError : public Error {
 public:
     using Error::Error;
 };
@@ -40,14 +40,14 @@ public:
 // own conditions. The two are kept apart because the layer's own numbers are
 // errno values too (ENETDOWN, ENETUNREACH, EISCONN on Linux), and a share
 // that has gone away is no full disk.
-class EInOutError : public Error {
+class IoError : public Error {
 public:
     // The layer's own conditions, under the numbers they have always had.
     enum class Own { ReadBeyondEnd = 100, DiskFull = 101, InvalidNumericInput = 106 };
 
     // A system error: `code` is its errno value.
-    explicit EInOutError(int code);
-    explicit EInOutError(Own condition);
+    explicit IoError(int code);
+    explicit IoError(Own condition);
 
     // The errno value, or the number of an own condition.
     int code() const noexcept { return code_; }
@@ -64,7 +64,7 @@ private:
 };
 
 // Raised by the settings writer.
-class EIniFileException : public Error {
+class SettingsError : public Error {
 public:
     using Error::Error;
 };

@@ -77,20 +77,20 @@ bool tryParse(std::basic_string_view<Char> text, std::int64_t& value) noexcept
 
 }  // namespace
 
-bool TryStrToInt(std::string_view text, std::int64_t& value) noexcept { return tryParse(text, value); }
+bool tryParseInteger(std::string_view text, std::int64_t& value) noexcept { return tryParse(text, value); }
 
-bool TryStrToInt(std::u16string_view text, std::int64_t& value) noexcept { return tryParse(text, value); }
+bool tryParseInteger(std::u16string_view text, std::int64_t& value) noexcept { return tryParse(text, value); }
 
-std::int64_t StrToInt(std::string_view text)
+std::int64_t parseInteger(std::string_view text)
 {
     std::int64_t value = 0;
-    if (!TryStrToInt(text, value))
-        throw EConvertError(
-            BYTESNIP_TEXT("EConvertError", "'%1' is not a valid integer value").with(std::string(text)));
+    if (!tryParseInteger(text, value))
+        throw ConversionError(
+            BYTESNIP_TEXT("ConversionError", "'%1' is not a valid integer value").with(std::string(text)));
     return value;
 }
 
-std::string IntToStr(std::int64_t value)
+std::string formatInteger(std::int64_t value)
 {
     char buf[24];
     const auto result = std::to_chars(buf, buf + sizeof buf, value);

@@ -12,13 +12,13 @@
 // as a 64-bit two's-complement value ("$FFFFFFFFFFFFFFFF" is -1). Nothing may
 // follow the digits; an empty text fails.
 
-// Throws EConvertError: "'<text>' is not a valid integer value".
-std::int64_t StrToInt(std::string_view text);
+// Throws ConversionError: "'<text>' is not a valid integer value".
+std::int64_t parseInteger(std::string_view text);
 
 // Same rules; false instead of an error.
-bool TryStrToInt(std::string_view text, std::int64_t& value) noexcept;
+bool tryParseInteger(std::string_view text, std::int64_t& value) noexcept;
 // The same for a UTF-16 text, as a window's field holds it.
-bool TryStrToInt(std::u16string_view text, std::int64_t& value) noexcept;
+bool tryParseInteger(std::u16string_view text, std::int64_t& value) noexcept;
 
 // Decimal, a leading "-" for negative numbers, nothing else.
-std::string IntToStr(std::int64_t value);
+std::string formatInteger(std::int64_t value);

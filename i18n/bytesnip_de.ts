@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Program information</source>
+        <translation>Programminformationen</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>Bytesnip-Website</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>Bytesnip kopiert den angegebenen Teil einer Datei
+und speichert ihn unter einem eigenen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Die Bytesnip-Autoren</translation>
+    </message>
+</context>
+<context>
     <name>ByteCopy</name>
     <message>
         <source>No destination filename entered.</source>
@@ -69,6 +110,13 @@
     </message>
 </context>
 <context>
+    <name>ConversionError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
@@ -88,14 +136,22 @@
     </message>
 </context>
 <context>
-    <name>EConvertError</name>
+    <name>GradientForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>Ver&amp;schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
     </message>
 </context>
 <context>
-    <name>EInOutError</name>
+    <name>IoError</name>
     <message>
         <source>I/O error %1</source>
         <translation>E/A-Fehler %1</translation>
@@ -130,75 +186,7 @@
     </message>
 </context>
 <context>
-    <name>GradientForm</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>&amp;Move</source>
-        <translation>Ver&amp;schieben</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>Schl&amp;ießen</translation>
-    </message>
-</context>
-<context>
-    <name>Platform</name>
-    <message>
-        <source>%1.</source>
-        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
-        <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Byte Snip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>Unerwarteter Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>RememberedNames</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
-    </message>
-</context>
-<context>
-    <name>Report</name>
-    <message>
-        <source>Problem.</source>
-        <translation>Problem</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Succeeded.</source>
-        <translation>Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Partial success.</source>
-        <translation>Teilweise erfolgreich</translation>
-    </message>
-</context>
-<context>
-    <name>SpinArrow</name>
-    <message>
-        <source>Increase</source>
-        <translation>Erhöhen</translation>
-    </message>
-    <message>
-        <source>Decrease</source>
-        <translation>Verringern</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>please enter the ending position</source>
         <translation>Endposition eingeben</translation>
@@ -289,44 +277,56 @@ kopierte Teil gespeichert werden soll</translation>
     </message>
 </context>
 <context>
-    <name>TfrmAbout</name>
+    <name>Platform</name>
     <message>
-        <source>Program information</source>
-        <translation>Programminformationen</translation>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Website</translation>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
     </message>
     <message>
-        <source>email</source>
-        <translation>E-Mail</translation>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Problem</translation>
     </message>
     <message>
-        <source>Bytesnip website</source>
-        <translation>Bytesnip-Website</translation>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <source>Succeeded.</source>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
-        <source>Bytesnip will extract the specified portion
-of a file and save it under its own file name.</source>
-        <translation>Bytesnip kopiert den angegebenen Teil einer Datei
-und speichert ihn unter einem eigenen Dateinamen.</translation>
+        <source>Partial success.</source>
+        <translation>Teilweise erfolgreich</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
     </message>
     <message>
-        <source>Version %1.%2</source>
-        <translation>Version %1.%2</translation>
-    </message>
-    <message>
-        <source>Copyright</source>
-        <translation>Copyright</translation>
-    </message>
-    <message>
-        <source>(c) 2026 The Bytesnip authors</source>
-        <translation>(c) 2026 Die Bytesnip-Autoren</translation>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
     </message>
 </context>
 </TS>

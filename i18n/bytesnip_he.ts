@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Program information</source>
+        <translation>מידע על התוכנה</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>אתר</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>דוא״ל</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>אתר Bytesnip</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;אישור</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>התוכנה Bytesnip מחלצת את החלק המבוקש של קובץ
+ושומרת אותו בשם קובץ משלו.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>גרסה %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>זכויות יוצרים</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>© 2026 מחברי Bytesnip</translation>
+    </message>
+</context>
+<context>
     <name>ByteCopy</name>
     <message>
         <source>No destination filename entered.</source>
@@ -69,6 +110,13 @@
     </message>
 </context>
 <context>
+    <name>ConversionError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&quot;%1&quot; אינו מספר שלם תקין</translation>
+    </message>
+</context>
+<context>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
@@ -88,14 +136,22 @@
     </message>
 </context>
 <context>
-    <name>EConvertError</name>
+    <name>GradientForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&quot;%1&quot; אינו מספר שלם תקין</translation>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>ה&amp;זזה</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
     </message>
 </context>
 <context>
-    <name>EInOutError</name>
+    <name>IoError</name>
     <message>
         <source>I/O error %1</source>
         <translation>שגיאת קלט/פלט %1</translation>
@@ -130,75 +186,7 @@
     </message>
 </context>
 <context>
-    <name>GradientForm</name>
-    <message>
-        <source>Close</source>
-        <translation>סגירה</translation>
-    </message>
-    <message>
-        <source>&amp;Move</source>
-        <translation>ה&amp;זזה</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;סגירה</translation>
-    </message>
-</context>
-<context>
-    <name>Platform</name>
-    <message>
-        <source>%1.</source>
-        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
-        <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Byte Snip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>שגיאה לא צפויה</translation>
-    </message>
-</context>
-<context>
-    <name>RememberedNames</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>לא ניתן לכתוב אל ⁨%1⁩</translation>
-    </message>
-</context>
-<context>
-    <name>Report</name>
-    <message>
-        <source>Problem.</source>
-        <translation>בעיה</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>שגיאה</translation>
-    </message>
-    <message>
-        <source>Succeeded.</source>
-        <translation>הצלחה</translation>
-    </message>
-    <message>
-        <source>Partial success.</source>
-        <translation>הצלחה חלקית</translation>
-    </message>
-</context>
-<context>
-    <name>SpinArrow</name>
-    <message>
-        <source>Increase</source>
-        <translation>הגדלה</translation>
-    </message>
-    <message>
-        <source>Decrease</source>
-        <translation>הקטנה</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>please enter the ending position</source>
         <translation>יש להזין את מיקום הסוף</translation>
@@ -289,44 +277,56 @@ your requested file portion should be saved ..</source>
     </message>
 </context>
 <context>
-    <name>TfrmAbout</name>
+    <name>Platform</name>
     <message>
-        <source>Program information</source>
-        <translation>מידע על התוכנה</translation>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>אתר</translation>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
     </message>
     <message>
-        <source>email</source>
-        <translation>דוא״ל</translation>
+        <source>Unexpected error</source>
+        <translation>שגיאה לא צפויה</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>לא ניתן לכתוב אל ⁨%1⁩</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>בעיה</translation>
     </message>
     <message>
-        <source>Bytesnip website</source>
-        <translation>אתר Bytesnip</translation>
+        <source>Error</source>
+        <translation>שגיאה</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;אישור</translation>
+        <source>Succeeded.</source>
+        <translation>הצלחה</translation>
     </message>
     <message>
-        <source>Bytesnip will extract the specified portion
-of a file and save it under its own file name.</source>
-        <translation>התוכנה Bytesnip מחלצת את החלק המבוקש של קובץ
-ושומרת אותו בשם קובץ משלו.</translation>
+        <source>Partial success.</source>
+        <translation>הצלחה חלקית</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>הגדלה</translation>
     </message>
     <message>
-        <source>Version %1.%2</source>
-        <translation>גרסה %1.%2</translation>
-    </message>
-    <message>
-        <source>Copyright</source>
-        <translation>זכויות יוצרים</translation>
-    </message>
-    <message>
-        <source>(c) 2026 The Bytesnip authors</source>
-        <translation>© 2026 מחברי Bytesnip</translation>
+        <source>Decrease</source>
+        <translation>הקטנה</translation>
     </message>
 </context>
 </TS>

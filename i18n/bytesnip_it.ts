@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Program information</source>
+        <translation>Informazioni sul programma</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>Sito web di Bytesnip</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>Bytesnip estrae la porzione indicata di un file
+e la salva con un proprio nome di file.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Versione %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Gli autori di Bytesnip</translation>
+    </message>
+</context>
+<context>
     <name>ByteCopy</name>
     <message>
         <source>No destination filename entered.</source>
@@ -69,6 +110,13 @@
     </message>
 </context>
 <context>
+    <name>ConversionError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+</context>
+<context>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
@@ -88,14 +136,22 @@
     </message>
 </context>
 <context>
-    <name>EConvertError</name>
+    <name>GradientForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» non è un numero intero valido</translation>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Sposta</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
-    <name>EInOutError</name>
+    <name>IoError</name>
     <message>
         <source>I/O error %1</source>
         <translation>Errore di I/O %1</translation>
@@ -130,75 +186,7 @@
     </message>
 </context>
 <context>
-    <name>GradientForm</name>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>&amp;Move</source>
-        <translation>&amp;Sposta</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Chiudi</translation>
-    </message>
-</context>
-<context>
-    <name>Platform</name>
-    <message>
-        <source>%1.</source>
-        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
-        <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Byte Snip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>Errore imprevisto</translation>
-    </message>
-</context>
-<context>
-    <name>RememberedNames</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossibile scrivere in %1</translation>
-    </message>
-</context>
-<context>
-    <name>Report</name>
-    <message>
-        <source>Problem.</source>
-        <translation>Problema</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
-        <source>Succeeded.</source>
-        <translation>Completato</translation>
-    </message>
-    <message>
-        <source>Partial success.</source>
-        <translation>Completato in parte</translation>
-    </message>
-</context>
-<context>
-    <name>SpinArrow</name>
-    <message>
-        <source>Increase</source>
-        <translation>Aumenta</translation>
-    </message>
-    <message>
-        <source>Decrease</source>
-        <translation>Diminuisci</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>please enter the ending position</source>
         <translation>Inserire la posizione finale</translation>
@@ -289,44 +277,56 @@ salvare la porzione copiata</translation>
     </message>
 </context>
 <context>
-    <name>TfrmAbout</name>
+    <name>Platform</name>
     <message>
-        <source>Program information</source>
-        <translation>Informazioni sul programma</translation>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Sito web</translation>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
     </message>
     <message>
-        <source>email</source>
-        <translation>E-mail</translation>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Problema</translation>
     </message>
     <message>
-        <source>Bytesnip website</source>
-        <translation>Sito web di Bytesnip</translation>
+        <source>Error</source>
+        <translation>Errore</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <source>Succeeded.</source>
+        <translation>Completato</translation>
     </message>
     <message>
-        <source>Bytesnip will extract the specified portion
-of a file and save it under its own file name.</source>
-        <translation>Bytesnip estrae la porzione indicata di un file
-e la salva con un proprio nome di file.</translation>
+        <source>Partial success.</source>
+        <translation>Completato in parte</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
     </message>
     <message>
-        <source>Version %1.%2</source>
-        <translation>Versione %1.%2</translation>
-    </message>
-    <message>
-        <source>Copyright</source>
-        <translation>Copyright</translation>
-    </message>
-    <message>
-        <source>(c) 2026 The Bytesnip authors</source>
-        <translation>(c) 2026 Gli autori di Bytesnip</translation>
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Program information</source>
+        <translation>プログラム情報</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>Bytesnip のウェブサイト</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>Bytesnip はファイルの指定した部分を取り出し、
+別の名前のファイルとして保存します。</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>バージョン %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>著作権</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Bytesnip の作者</translation>
+    </message>
+</context>
+<context>
     <name>ByteCopy</name>
     <message>
         <source>No destination filename entered.</source>
@@ -68,6 +109,13 @@
     </message>
 </context>
 <context>
+    <name>ConversionError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>「%1」は有効な整数ではありません</translation>
+    </message>
+</context>
+<context>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
@@ -87,14 +135,22 @@
     </message>
 </context>
 <context>
-    <name>EConvertError</name>
+    <name>GradientForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>「%1」は有効な整数ではありません</translation>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>移動(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
-    <name>EInOutError</name>
+    <name>IoError</name>
     <message>
         <source>I/O error %1</source>
         <translation>I/O エラー %1</translation>
@@ -129,75 +185,7 @@
     </message>
 </context>
 <context>
-    <name>GradientForm</name>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>&amp;Move</source>
-        <translation>移動(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>閉じる(&amp;C)</translation>
-    </message>
-</context>
-<context>
-    <name>Platform</name>
-    <message>
-        <source>%1.</source>
-        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
-        <translation>%1。</translation>
-    </message>
-    <message>
-        <source>Byte Snip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>予期しないエラー</translation>
-    </message>
-</context>
-<context>
-    <name>RememberedNames</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>%1 に書き込めません</translation>
-    </message>
-</context>
-<context>
-    <name>Report</name>
-    <message>
-        <source>Problem.</source>
-        <translation>問題</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>エラー</translation>
-    </message>
-    <message>
-        <source>Succeeded.</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>Partial success.</source>
-        <translation>一部成功</translation>
-    </message>
-</context>
-<context>
-    <name>SpinArrow</name>
-    <message>
-        <source>Increase</source>
-        <translation>増やす</translation>
-    </message>
-    <message>
-        <source>Decrease</source>
-        <translation>減らす</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>please enter the ending position</source>
         <translation>終了位置を入力してください</translation>
@@ -288,44 +276,56 @@ your requested file portion should be saved ..</source>
     </message>
 </context>
 <context>
-    <name>TfrmAbout</name>
+    <name>Platform</name>
     <message>
-        <source>Program information</source>
-        <translation>プログラム情報</translation>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1。</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>ウェブサイト</translation>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
     </message>
     <message>
-        <source>email</source>
-        <translation>メール</translation>
+        <source>Unexpected error</source>
+        <translation>予期しないエラー</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>問題</translation>
     </message>
     <message>
-        <source>Bytesnip website</source>
-        <translation>Bytesnip のウェブサイト</translation>
+        <source>Error</source>
+        <translation>エラー</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <source>Succeeded.</source>
+        <translation>成功</translation>
     </message>
     <message>
-        <source>Bytesnip will extract the specified portion
-of a file and save it under its own file name.</source>
-        <translation>Bytesnip はファイルの指定した部分を取り出し、
-別の名前のファイルとして保存します。</translation>
+        <source>Partial success.</source>
+        <translation>一部成功</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
     </message>
     <message>
-        <source>Version %1.%2</source>
-        <translation>バージョン %1.%2</translation>
-    </message>
-    <message>
-        <source>Copyright</source>
-        <translation>著作権</translation>
-    </message>
-    <message>
-        <source>(c) 2026 The Bytesnip authors</source>
-        <translation>(c) 2026 Bytesnip の作者</translation>
+        <source>Decrease</source>
+        <translation>減らす</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Program information</source>
+        <translation>Informacje o programie</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Strona WWW</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>Strona WWW programu Bytesnip</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>Bytesnip wyodrębnia wskazany fragment pliku
+i zapisuje go pod własną nazwą pliku.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Wersja %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Autorzy programu Bytesnip</translation>
+    </message>
+</context>
+<context>
     <name>ByteCopy</name>
     <message>
         <source>No destination filename entered.</source>
@@ -70,6 +111,13 @@
     </message>
 </context>
 <context>
+    <name>ConversionError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+</context>
+<context>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
@@ -89,14 +137,22 @@
     </message>
 </context>
 <context>
-    <name>EConvertError</name>
+    <name>GradientForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>Prze&amp;nieś</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
-    <name>EInOutError</name>
+    <name>IoError</name>
     <message>
         <source>I/O error %1</source>
         <translation>Błąd wejścia/wyjścia %1</translation>
@@ -131,75 +187,7 @@
     </message>
 </context>
 <context>
-    <name>GradientForm</name>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>&amp;Move</source>
-        <translation>Prze&amp;nieś</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Zamknij</translation>
-    </message>
-</context>
-<context>
-    <name>Platform</name>
-    <message>
-        <source>%1.</source>
-        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
-        <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Byte Snip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>Nieoczekiwany błąd</translation>
-    </message>
-</context>
-<context>
-    <name>RememberedNames</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Nie można zapisać do %1</translation>
-    </message>
-</context>
-<context>
-    <name>Report</name>
-    <message>
-        <source>Problem.</source>
-        <translation>Problem</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Błąd</translation>
-    </message>
-    <message>
-        <source>Succeeded.</source>
-        <translation>Zakończono pomyślnie</translation>
-    </message>
-    <message>
-        <source>Partial success.</source>
-        <translation>Zakończono częściowo</translation>
-    </message>
-</context>
-<context>
-    <name>SpinArrow</name>
-    <message>
-        <source>Increase</source>
-        <translation>Zwiększ</translation>
-    </message>
-    <message>
-        <source>Decrease</source>
-        <translation>Zmniejsz</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>please enter the ending position</source>
         <translation>Wpisz pozycję końcową</translation>
@@ -290,44 +278,56 @@ zostanie zapisany skopiowany fragment</translation>
     </message>
 </context>
 <context>
-    <name>TfrmAbout</name>
+    <name>Platform</name>
     <message>
-        <source>Program information</source>
-        <translation>Informacje o programie</translation>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Strona WWW</translation>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
     </message>
     <message>
-        <source>email</source>
-        <translation>E-mail</translation>
+        <source>Unexpected error</source>
+        <translation>Nieoczekiwany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Problem</translation>
     </message>
     <message>
-        <source>Bytesnip website</source>
-        <translation>Strona WWW programu Bytesnip</translation>
+        <source>Error</source>
+        <translation>Błąd</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <source>Succeeded.</source>
+        <translation>Zakończono pomyślnie</translation>
     </message>
     <message>
-        <source>Bytesnip will extract the specified portion
-of a file and save it under its own file name.</source>
-        <translation>Bytesnip wyodrębnia wskazany fragment pliku
-i zapisuje go pod własną nazwą pliku.</translation>
+        <source>Partial success.</source>
+        <translation>Zakończono częściowo</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>Zwiększ</translation>
     </message>
     <message>
-        <source>Version %1.%2</source>
-        <translation>Wersja %1.%2</translation>
-    </message>
-    <message>
-        <source>Copyright</source>
-        <translation>Copyright</translation>
-    </message>
-    <message>
-        <source>(c) 2026 The Bytesnip authors</source>
-        <translation>(c) 2026 Autorzy programu Bytesnip</translation>
+        <source>Decrease</source>
+        <translation>Zmniejsz</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Program information</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Веб-сайт</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Bytesnip website</source>
+        <translation>Веб-сайт Bytesnip</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Bytesnip will extract the specified portion
+of a file and save it under its own file name.</source>
+        <translation>Bytesnip извлекает указанную часть файла
+и сохраняет её в файл с собственным именем.</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Версия %1.%2</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Авторские права</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Bytesnip authors</source>
+        <translation>(c) 2026 Авторы Bytesnip</translation>
+    </message>
+</context>
+<context>
     <name>ByteCopy</name>
     <message>
         <source>No destination filename entered.</source>
@@ -70,6 +111,13 @@
     </message>
 </context>
 <context>
+    <name>ConversionError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+</context>
+<context>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
@@ -89,14 +137,22 @@
     </message>
 </context>
 <context>
-    <name>EConvertError</name>
+    <name>GradientForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» не является допустимым целым числом</translation>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Переместить</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
-    <name>EInOutError</name>
+    <name>IoError</name>
     <message>
         <source>I/O error %1</source>
         <translation>Ошибка ввода-вывода %1</translation>
@@ -131,75 +187,7 @@
     </message>
 </context>
 <context>
-    <name>GradientForm</name>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>&amp;Move</source>
-        <translation>&amp;Переместить</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>Platform</name>
-    <message>
-        <source>%1.</source>
-        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
-        <translation>%1.</translation>
-    </message>
-    <message>
-        <source>Byte Snip</source>
-        <translation>Bytesnip</translation>
-    </message>
-    <message>
-        <source>Unexpected error</source>
-        <translation>Непредвиденная ошибка</translation>
-    </message>
-</context>
-<context>
-    <name>RememberedNames</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Не удаётся записать в %1</translation>
-    </message>
-</context>
-<context>
-    <name>Report</name>
-    <message>
-        <source>Problem.</source>
-        <translation>Проблема</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Succeeded.</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Partial success.</source>
-        <translation>Выполнено частично</translation>
-    </message>
-</context>
-<context>
-    <name>SpinArrow</name>
-    <message>
-        <source>Increase</source>
-        <translation>Увеличить</translation>
-    </message>
-    <message>
-        <source>Decrease</source>
-        <translation>Уменьшить</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>please enter the ending position</source>
         <translation>Введите конечную позицию</translation>
@@ -290,44 +278,56 @@ your requested file portion should be saved ..</source>
     </message>
 </context>
 <context>
-    <name>TfrmAbout</name>
+    <name>Platform</name>
     <message>
-        <source>Program information</source>
-        <translation>О программе</translation>
+        <source>%1.</source>
+        <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <translation>%1.</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Веб-сайт</translation>
+        <source>Byte Snip</source>
+        <translation>Bytesnip</translation>
     </message>
     <message>
-        <source>email</source>
-        <translation>Эл. почта</translation>
+        <source>Unexpected error</source>
+        <translation>Непредвиденная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedNames</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Problem.</source>
+        <translation>Проблема</translation>
     </message>
     <message>
-        <source>Bytesnip website</source>
-        <translation>Веб-сайт Bytesnip</translation>
+        <source>Error</source>
+        <translation>Ошибка</translation>
     </message>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <source>Succeeded.</source>
+        <translation>Готово</translation>
     </message>
     <message>
-        <source>Bytesnip will extract the specified portion
-of a file and save it under its own file name.</source>
-        <translation>Bytesnip извлекает указанную часть файла
-и сохраняет её в файл с собственным именем.</translation>
+        <source>Partial success.</source>
+        <translation>Выполнено частично</translation>
+    </message>
+</context>
+<context>
+    <name>SpinArrow</name>
+    <message>
+        <source>Increase</source>
+        <translation>Увеличить</translation>
     </message>
     <message>
-        <source>Version %1.%2</source>
-        <translation>Версия %1.%2</translation>
-    </message>
-    <message>
-        <source>Copyright</source>
-        <translation>Авторские права</translation>
-    </message>
-    <message>
-        <source>(c) 2026 The Bytesnip authors</source>
-        <translation>(c) 2026 Авторы Bytesnip</translation>
+        <source>Decrease</source>
+        <translation>Уменьшить</translation>
     </message>
 </context>
 </TS>

@@ -39,12 +39,12 @@ void Platform::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 std::optional<QString> Platform::chooseOpenFile(QWidget* owner, const QString& title, const QString& preset)
 {
-    QFileDialog od1(owner, title);
-    od1.setObjectName(QStringLiteral("od1"));
+    QFileDialog openDialog(owner, title);
+    openDialog.setObjectName(QStringLiteral("openDialog"));
     // Every window of the program waits while it is up.
-    od1.setWindowModality(Qt::ApplicationModal);
-    od1.setFileMode(QFileDialog::AnyFile);
-    od1.setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog.setWindowModality(Qt::ApplicationModal);
+    openDialog.setFileMode(QFileDialog::AnyFile);
+    openDialog.setAcceptMode(QFileDialog::AcceptOpen);
     // The dialog starts in the preset's folder, or in the nearest one above it
     // that exists, with the rest of the preset as the name: confirmed as it is,
     // it gives the preset back whole.
@@ -52,11 +52,11 @@ std::optional<QString> Platform::chooseOpenFile(QWidget* owner, const QString& t
         const QString whole = QFileInfo(preset).absoluteFilePath();
         QString folder = QFileInfo(whole).absolutePath();
         while (!QFileInfo(folder).isDir()) folder = QFileInfo(folder).absolutePath();
-        od1.setDirectory(folder);
-        od1.selectFile(QDir(folder).relativeFilePath(whole));
+        openDialog.setDirectory(folder);
+        openDialog.selectFile(QDir(folder).relativeFilePath(whole));
     }
-    if (od1.exec() != QDialog::Accepted || od1.selectedFiles().isEmpty()) return std::nullopt;
-    return od1.selectedFiles().constFirst();
+    if (openDialog.exec() != QDialog::Accepted || openDialog.selectedFiles().isEmpty()) return std::nullopt;
+    return openDialog.selectedFiles().constFirst();
 }
 
 void Platform::quitApplication() { QCoreApplication::quit(); }

@@ -38,7 +38,7 @@ public:
     virtual void errorReport(const QString& message);
     virtual void beep();
     virtual void openUrl(const QUrl& url);
-    // The open-file dialog od1, application-modal: all files, one file that
+    // The open-file dialog openDialog, application-modal: all files, one file that
     // need not exist, starting in the preset's folder when it names one. The
     // full path chosen, or nothing when cancelled.
     virtual std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset);
@@ -57,7 +57,7 @@ public:
 QString errorReportText(const QString& message);
 
 // Runs one window handler. Errors that escape it are shown by the framework
-// error report (the silent EAbort shows nothing); nothing escapes further, so
+// error report (the silent SilentAbort shows nothing); nothing escapes further, so
 // no exception ever crosses Qt's event dispatch. False when the handler did
 // not finish.
 template <class F>
@@ -66,7 +66,7 @@ bool guarded(Platform& platform, F&& handler) noexcept
     try {
         handler();
         return true;
-    } catch (const EAbort&) {
+    } catch (const SilentAbort&) {
     } catch (const std::exception& e) {
         try {
             platform.errorReport(errorMessage(e));

@@ -108,5 +108,5 @@ void writeNames(const QByteArray& iniPath, const RememberedNames& names)
         return file;
     });
     if (!written)
-        throw EIniFileException(BYTESNIP_TEXT("RememberedNames", "Unable to write to %1").with(iniPath.toStdString()));
+        throw SettingsError(BYTESNIP_TEXT("RememberedNames", "Unable to write to %1").with(iniPath.toStdString()));
 }

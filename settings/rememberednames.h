@@ -8,8 +8,8 @@
 // user may not write beside the program. Names are file names, so bytes: any
 // byte string but a line break or a NUL is stored and comes back as it is.
 struct RememberedNames {
-    QByteArray from;  // FromName: the name in eSrcFile
-    QByteArray to;    // ToName: the name in eDestFile
+    QByteArray from;  // FromName: the name in sourceField
+    QByteArray to;    // ToName: the name in destinationField
 
     bool operator==(const RememberedNames&) const = default;
 };
@@ -57,5 +57,5 @@ RememberedNames readNames(const QByteArray& iniPath);
 // line of the file (a line break or a NUL) is left out and its key keeps its
 // old value; the other is still written. Either the whole new file is in place
 // afterwards or the old one is left exactly as it was, and then
-// EIniFileException "Unable to write to " + iniPath is thrown.
+// SettingsError "Unable to write to " + iniPath is thrown.
 void writeNames(const QByteArray& iniPath, const RememberedNames& names);

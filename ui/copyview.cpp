@@ -103,10 +103,10 @@ void CopyView::run()
 
 std::string CopyView::fieldText(Field field)
 {
-    QLineEdit* line = controls_.srcFile;
+    QLineEdit* line = controls_.source;
     switch (field) {
-    case Field::SrcFile: line = controls_.srcFile; break;
-    case Field::DestFile: line = controls_.destFile; break;
+    case Field::Source: line = controls_.source; break;
+    case Field::Destination: line = controls_.destination; break;
     case Field::Start: line = controls_.start; break;
     case Field::End: line = controls_.end; break;
     }
@@ -153,7 +153,7 @@ void CopyView::rangeFixed(std::int64_t span)
     jobRunning_ = true;
     jobBar_ = -1;
     // The names as the fields show them.
-    job_->started(controls_.srcFile->text(), controls_.destFile->text(), span);
+    job_->started(controls_.source->text(), controls_.destination->text(), span);
 }
 
 void CopyView::endJob(const JobEnd& end)

@@ -24,8 +24,8 @@ class QProgressBar;
 class CopyView final : private CopyHost {
 public:
     struct Controls {
-        QLineEdit* srcFile;
-        QLineEdit* destFile;
+        QLineEdit* source;
+        QLineEdit* destination;
         QLineEdit* start;
         QLineEdit* end;
         QProgressBar* bar;

@@ -52,7 +52,7 @@ SpinEdit::SpinEdit(QWidget* parent)
 bool SpinEdit::tryValue(std::int64_t& value) const
 {
     const QString t = text();
-    return TryStrToInt(std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), size_t(t.size())), value);
+    return tryParseInteger(std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), size_t(t.size())), value);
 }
 
 std::int64_t SpinEdit::value() const
@@ -65,7 +65,7 @@ void SpinEdit::stepBy(std::int64_t delta)
 {
     const auto next =
         static_cast<std::int64_t>(static_cast<std::uint64_t>(value()) + static_cast<std::uint64_t>(delta));
-    setText(QString::fromStdString(IntToStr(next)));
+    setText(QString::fromStdString(formatInteger(next)));
 }
 
 bool SpinEdit::acceptsTyped(const QString& text)

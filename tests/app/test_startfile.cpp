@@ -15,7 +15,7 @@ const QByteArray kLatin1Name("caf\xe9.bin");
 // What a window shows: its source, destination and end fields, then what it did.
 QStringList shown(const Window& w)
 {
-    return QStringList{w.text("eSrcFile"), w.text("eDestFile"), w.text("spe2")} + w.platform.log;
+    return QStringList{w.text("sourceField"), w.text("destinationField"), w.text("endField")} + w.platform.log;
 }
 
 // Source files of three sizes, one of them named with a byte that is no
@@ -78,7 +78,7 @@ void TestStartFile::startedWithFile()
     QByteArrayList command{"bytesnip"};
     for (const QByteArray& argument : arguments) command << QByteArray(argument).replace("<dir>", fixture.dir);
     const QString text = fileNameText(source.replace("<dir>", fixture.dir));
-    QStringList expected{text, "/remembered/dst.bin", end, "eSrcFileExit"};
+    QStringList expected{text, "/remembered/dst.bin", end, "probeSourceField"};
     if (!report.isEmpty()) expected << report.arg(text);
 
     // Started as the program starts: the window shown, then the file handed over.
@@ -95,7 +95,7 @@ void TestStartFile::startedWithFile()
     // (No key types a byte that is no UTF-8: the text goes in as an edit.)
     Window typed(fixture.program.program);
     QVERIFY(typed.open());
-    auto* field = typed.control<QLineEdit>("eSrcFile");
+    auto* field = typed.control<QLineEdit>("sourceField");
     field->selectAll();
     field->insert(text);
     QTest::keyClick(field, Qt::Key_Tab);
@@ -112,15 +112,15 @@ void TestStartFile::copiesBetweenNamesOfAnyBytes()
     Window w(fixture.program.program);
     QVERIFY(w.open());
     w.form.startWithFile(*parsed.file);
-    QTRY_COMPARE(w.text("spe2"), QString("4000"));
+    QTRY_COMPARE(w.text("endField"), QString("4000"));
     const QByteArray destination = fixture.dir + "/d\xe9st \xff.bin";
-    w.control<QLineEdit>("eDestFile")->setText(fileNameText(destination));
-    w.control<QLineEdit>("spe1")->setText("1000");
+    w.control<QLineEdit>("destinationField")->setText(fileNameText(destination));
+    w.control<QLineEdit>("startField")->setText("1000");
     w.platform.log.clear();
 
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
 
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "report Succeeded. | 3000 bytes have been written."}));
+    QCOMPARE(w.platform.log, QStringList({"copyRange", "report Succeeded. | 3000 bytes have been written."}));
     QCOMPARE(testfiles::readFile(destination), testfiles::pattern(4000).mid(1000));
 }
 

@@ -60,8 +60,8 @@ private:
     void setUp(FakeHost& host, const QByteArray& source, const QString& start, const QString& end)
     {
         writeFile(path("src"), source);
-        host.field(Field::SrcFile) = path("src");
-        host.field(Field::DestFile) = path("dst");
+        host.field(Field::Source) = path("src");
+        host.field(Field::Destination) = path("dst");
         host.field(Field::Start) = start;
         host.field(Field::End) = end;
     }
@@ -238,8 +238,8 @@ void TestByteCopy::refusals()
     writeFile(path("dst"), "keep me");
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
     FakeHost host;
-    host.field(Field::SrcFile) = src.isEmpty() ? QString() : src.startsWith('/') ? src : path(src);
-    host.field(Field::DestFile) = dst.isEmpty() ? QString() : path(dst);
+    host.field(Field::Source) = src.isEmpty() ? QString() : src.startsWith('/') ? src : path(src);
+    host.field(Field::Destination) = dst.isEmpty() ? QString() : path(dst);
     host.field(Field::Start) = start;
     host.field(Field::End) = end;
 
@@ -290,8 +290,8 @@ void TestByteCopy::raisedErrors()
 
     FakeHost host;
     setUp(host, pattern(100), start, end);
-    if (dst.startsWith('/')) host.field(Field::DestFile) = dst;
-    if (fromDevice) host.field(Field::SrcFile) = "/dev/zero";
+    if (dst.startsWith('/')) host.field(Field::Destination) = dst;
+    if (fromDevice) host.field(Field::Source) = "/dev/zero";
     try {
         ByteCopy(host).run();
         QFAIL("no error");
@@ -362,7 +362,7 @@ void TestByteCopy::writeFailsWithAnOwnConditionsNumber()
     try {
         ByteCopy(host).run();
         QFAIL("no error");
-    } catch (const EInOutError& e) {
+    } catch (const IoError& e) {
         QCOMPARE(e.code(), code);
         QVERIFY(!e.isOwn());
         QCOMPARE(QString::fromUtf8(e.what()), QString("I/O error %1").arg(code));
@@ -391,7 +391,7 @@ void TestByteCopy::failingCloseGivesNoOutcome()
     try {
         ByteCopy(host).run();
         QFAIL("no error");
-    } catch (const EInOutError& e) {
+    } catch (const IoError& e) {
         QCOMPARE(e.code(), EIO);
     }
     QVERIFY(host.reports.isEmpty());
@@ -439,7 +439,7 @@ void TestByteCopy::editsDuringCopy()
         QVERIFY2(error.isEmpty(), "an error was expected");
         QCOMPARE(host.reports.size(), 1);
         QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(count));
-    } catch (const EConvertError& e) {
+    } catch (const ConversionError& e) {
         QCOMPARE(QString::fromUtf8(e.what()), error);
         QVERIFY(host.reports.isEmpty());
     }
@@ -566,7 +566,7 @@ void TestByteCopy::slowPipeStepsAfterEveryWait()
     host.clockTick = {};
     const QByteArray source = pattern(500);
     setUp(host, source, "0", "500");
-    host.field(Field::SrcFile) = path("fifo");
+    host.field(Field::Source) = path("fifo");
     qsizetype stepsSoFar = 0;
     qsizetype put = 0;
     host.onPump = [&](FakeHost& h, int) {
@@ -604,7 +604,7 @@ void TestByteCopy::sameFileRefused()
     setUp(host, source, "0", "3000");
     QCOMPARE(link(path("src").toLocal8Bit().constData(), path("hard").toLocal8Bit().constData()), 0);
     QVERIFY(QFile::link(path("src"), path("soft")));
-    host.field(Field::DestFile) = path(destination);
+    host.field(Field::Destination) = path(destination);
 
     ByteCopy(host).run();
 
@@ -639,7 +639,7 @@ void TestByteCopy::runningFlag()
     ByteCopy copy(host);
     host.copy = &copy;
     QVERIFY(!copy.running());
-    QVERIFY_THROWS_EXCEPTION(EConvertError, copy.run());
+    QVERIFY_THROWS_EXCEPTION(ConversionError, copy.run());
     QVERIFY(!copy.running());  // also after an error
 
     host.field(Field::End) = "100";
@@ -692,8 +692,8 @@ void TestByteCopy::closeDuringCopy()
 
     FakeHost host;
     setUp(host, pattern(10000), "0", end);
-    host.field(Field::SrcFile) = nameOf(source, path("src"));
-    host.field(Field::DestFile) = nameOf(destination, path("dst"));
+    host.field(Field::Source) = nameOf(source, path("src"));
+    host.field(Field::Destination) = nameOf(destination, path("dst"));
     host.onPump = [](FakeHost& h, int pump) {
         if (pump == 2) h.closing = true;
     };
@@ -724,12 +724,12 @@ void TestByteCopy::stalledTransferKeepsWindowLive()
     qint64 expected = 0;
     if (stallOnWrite) {
         fifo = std::make_unique<StalledFifo>(path("fifo"));
-        host.field(Field::SrcFile) = "/dev/zero";
-        host.field(Field::DestFile) = path("fifo");
+        host.field(Field::Source) = "/dev/zero";
+        host.field(Field::Destination) = path("fifo");
         expected = fifo->capacity();
     } else {
         terminal = std::make_unique<SilentTerminal>();
-        host.field(Field::SrcFile) = terminal->device();
+        host.field(Field::Source) = terminal->device();
     }
     // Once the transfer waits, events keep running between its slices; the
     // tenth pump beyond the passes asks to close.
@@ -752,14 +752,14 @@ void TestByteCopy::readerLeavesFailsTheWrite()
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
     FakeHost host;
     setUp(host, pattern(10), "0", "1000000");
-    host.field(Field::SrcFile) = "/dev/zero";
-    host.field(Field::DestFile) = path("fifo");
+    host.field(Field::Source) = "/dev/zero";
+    host.field(Field::Destination) = path("fifo");
     {
         LeavingReader reader(path("fifo"), 1000);
         try {
             ByteCopy(host).run();
             QFAIL("no error");
-        } catch (const EInOutError& e) {
+        } catch (const IoError& e) {
             QCOMPARE(e.code(), EPIPE);
             QCOMPARE(QString::fromUtf8(e.what()), QString("I/O error %1").arg(EPIPE));
         }

@@ -153,7 +153,7 @@ void TestProbe::sizeOrCloseFails()
             const ProbeResult found = probeSource(path.toStdString());
             endText = endAfter(found);
             code = found.closeError;
-        } catch (const EInOutError& e) {
+        } catch (const IoError& e) {
             code = e.code();
             QCOMPARE(QString::fromStdString(e.what()), QString("I/O error 5"));
         }

@@ -165,7 +165,7 @@ void TestRawFile::negativePositionRaises()
     try {
         f.position(-1);
         QFAIL("no error");
-    } catch (const EInOutError& e) {
+    } catch (const IoError& e) {
         QCOMPARE(e.code(), EINVAL);
         QCOMPARE(QString::fromUtf8(e.what()), QString("I/O error %1").arg(EINVAL));
     }
@@ -220,7 +220,7 @@ void TestRawFile::fifoWithoutWriterOpensAtOnce()
     try {
         f.readBlock(buf, 16);
         QFAIL("no error");
-    } catch (const EInOutError& e) {
+    } catch (const IoError& e) {
         QCOMPARE(e.code(), EAGAIN);
     }
 }
@@ -370,7 +370,7 @@ void TestRawFile::injectedFailuresRaise()
         default: break;
         }
         QFAIL("no error");
-    } catch (const EInOutError& e) {
+    } catch (const IoError& e) {
         QCOMPARE(e.code(), EIO);
     }
 }
@@ -415,7 +415,7 @@ void TestRawFile::failedCloseStillReleasesDescriptor()
     QCOMPARE(f.create(), 0);
     {
         FaultScript script([](Op, int) { return rawfault::Injection{EIO}; });
-        QVERIFY_THROWS_EXCEPTION(EInOutError, f.close());
+        QVERIFY_THROWS_EXCEPTION(IoError, f.close());
     }
     QVERIFY(!f.isOpen());  // and cleanup() finds no descriptor left
 }
@@ -461,7 +461,7 @@ void TestRawFile::blockCountsOutsideTheChunkRaise()
         try {
             reading ? src.readBlock(buf, count) : dst.writeBlock(buf, count);
             QFAIL("no error");
-        } catch (const EInOutError& e) {
+        } catch (const IoError& e) {
             QCOMPARE(e.code(), EINVAL);
         }
     }
@@ -479,7 +479,7 @@ void TestRawFile::streamsTakeOnlyPositionZero()
     try {
         f.position(5);
         QFAIL("no error");
-    } catch (const EInOutError& e) {
+    } catch (const IoError& e) {
         QCOMPARE(e.code(), ESPIPE);
     }
 }
@@ -508,7 +508,7 @@ void TestRawFile::pipeTransfersWaitInSlices()
     QCOMPARE(wait.slices, 3);
     QCOMPARE(written, fifo.capacity());
     // Without a wait a full pipe is an error, never a hang.
-    QVERIFY_THROWS_EXCEPTION(EInOutError, w.writeBlock(chunk.constData(), chunk.size()));
+    QVERIFY_THROWS_EXCEPTION(IoError, w.writeBlock(chunk.constData(), chunk.size()));
 
     SilentTerminal terminal;
     RawFile r;

@@ -180,8 +180,8 @@ private:
     QString path(const QString& name) const { return dir_->filePath(name); }
     void setUpCopy(FakeHost& host, const QString& dest, qint64 start, qint64 end) const
     {
-        host.field(Field::SrcFile) = path("src");
-        host.field(Field::DestFile) = dest;
+        host.field(Field::Source) = path("src");
+        host.field(Field::Destination) = dest;
         host.field(Field::Start) = QString::number(start);
         host.field(Field::End) = QString::number(end);
     }

@@ -8,7 +8,7 @@
 
 #include "core/errors.h"
 
-using Own = EInOutError::Own;
+using Own = IoError::Own;
 Q_DECLARE_METATYPE(Own)
 
 class TestErrors : public QObject {
@@ -49,7 +49,7 @@ void TestErrors::systemError()
 {
     QFETCH(int, code);
     QFETCH(QString, message);
-    const EInOutError e(code);
+    const IoError e(code);
     QCOMPARE(e.code(), code);
     QVERIFY(!e.isOwn());
     QCOMPARE(QString::fromUtf8(e.what()), message);
@@ -72,7 +72,7 @@ void TestErrors::ownCondition()
     QFETCH(Own, condition);
     QFETCH(int, code);
     QFETCH(QString, message);
-    const EInOutError e(condition);
+    const IoError e(condition);
     QCOMPARE(e.code(), code);
     QVERIFY(e.isOwn());
     QCOMPARE(QString::fromUtf8(e.what()), message);
@@ -83,9 +83,9 @@ void TestErrors::noSystemErrorReadsAsAnOwnCondition()
 {
     QStringList ownTexts;
     for (const Own condition : {Own::ReadBeyondEnd, Own::DiskFull, Own::InvalidNumericInput})
-        ownTexts << QString::fromUtf8(EInOutError(condition).what());
+        ownTexts << QString::fromUtf8(IoError(condition).what());
     for (int code = 0; code < 4096; ++code) {
-        const QString text = QString::fromUtf8(EInOutError(code).what());
+        const QString text = QString::fromUtf8(IoError(code).what());
         QVERIFY2(!ownTexts.contains(text), qPrintable(QString("%1 reads \"%2\"").arg(code).arg(text)));
     }
 }

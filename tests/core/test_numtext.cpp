@@ -9,14 +9,14 @@
 class TestNumText : public QObject {
     Q_OBJECT
 private slots:
-    void strToInt_data();
-    void strToInt();
+    void parsing_data();
+    void parsing();
     void errorMessageQuotesWholeText();
-    void intToStr_data();
-    void intToStr();
+    void formatting_data();
+    void formatting();
 };
 
-void TestNumText::strToInt_data()
+void TestNumText::parsing_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("ok");
@@ -80,26 +80,26 @@ void TestNumText::strToInt_data()
     // clang-format on
 }
 
-void TestNumText::strToInt()
+void TestNumText::parsing()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, ok);
     QFETCH(qint64, value);
 
     std::int64_t got = 0;
-    QCOMPARE(TryStrToInt(text.toStdString(), got), ok);
+    QCOMPARE(tryParseInteger(text.toStdString(), got), ok);
     if (ok) {
         QCOMPARE(qint64(got), value);
-        QCOMPARE(qint64(StrToInt(text.toStdString())), value);
+        QCOMPARE(qint64(parseInteger(text.toStdString())), value);
     } else {
-        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(text.toStdString()));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, parseInteger(text.toStdString()));
     }
 
     // As a window's field holds it: UTF-16.
     const QString wide = QString::fromUtf8(text);
     got = 0;
     QCOMPARE(
-        TryStrToInt(std::u16string_view(reinterpret_cast<const char16_t*>(wide.utf16()), size_t(wide.size())), got),
+        tryParseInteger(std::u16string_view(reinterpret_cast<const char16_t*>(wide.utf16()), size_t(wide.size())), got),
         ok);
     if (ok) QCOMPARE(qint64(got), value);
 }
@@ -113,15 +113,15 @@ void TestNumText::errorMessageQuotesWholeText()
     };
     for (const auto& [text, message] : cases) {
         try {
-            StrToInt(text);
+            parseInteger(text);
             QFAIL("no error");
-        } catch (const EConvertError& e) {
+        } catch (const ConversionError& e) {
             QCOMPARE(QString::fromUtf8(e.what()), QString::fromUtf8(message));
         }
     }
 }
 
-void TestNumText::intToStr_data()
+void TestNumText::formatting_data()
 {
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QByteArray>("text");
@@ -134,11 +134,11 @@ void TestNumText::intToStr_data()
     // clang-format on
 }
 
-void TestNumText::intToStr()
+void TestNumText::formatting()
 {
     QFETCH(qint64, value);
     QFETCH(QByteArray, text);
-    QCOMPARE(QByteArray::fromStdString(IntToStr(value)), text);
+    QCOMPARE(QByteArray::fromStdString(formatInteger(value)), text);
 }
 
 QTEST_APPLESS_MAIN(TestNumText)

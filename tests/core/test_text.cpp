@@ -68,7 +68,7 @@ void TestText::counting_data()
 {
     QTest::addColumn<qint64>("count");
     QTest::addColumn<QByteArray>("english");
-    // The count in full digits, as IntToStr gives it, however large.
+    // The count in full digits, as formatInteger gives it, however large.
     for (const qint64 count : {qint64(0), qint64(1), qint64(2), (qint64(1) << 31) + 1, qint64(1) << 40,
                                std::numeric_limits<qint64>::max()}) {
         const QByteArray digits = QByteArray::number(count);
@@ -92,12 +92,12 @@ void TestText::errorsCarryTheirText_data()
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<Values>("values");
     // clang-format off
-    QTest::newRow("a system error with a word") << 0 << QByteArray("EInOutError") << QByteArray("File not found")
+    QTest::newRow("a system error with a word") << 0 << QByteArray("IoError") << QByteArray("File not found")
                                                 << Values{};
-    QTest::newRow("a system error by its number") << 1 << QByteArray("EInOutError") << QByteArray("I/O error %1")
+    QTest::newRow("a system error by its number") << 1 << QByteArray("IoError") << QByteArray("I/O error %1")
                                                   << Values{std::to_string(EIO)};
-    QTest::newRow("an own condition") << 2 << QByteArray("EInOutError") << QByteArray("Disk full") << Values{};
-    QTest::newRow("a field that is no number") << 3 << QByteArray("EConvertError")
+    QTest::newRow("an own condition") << 2 << QByteArray("IoError") << QByteArray("Disk full") << Values{};
+    QTest::newRow("a field that is no number") << 3 << QByteArray("ConversionError")
                                                << QByteArray("'%1' is not a valid integer value") << Values{"1%2x"};
     // clang-format on
 }
@@ -110,10 +110,10 @@ void TestText::errorsCarryTheirText()
     QFETCH(Values, values);
     try {
         switch (which) {
-        case 0: throw EInOutError(ENOENT);
-        case 1: throw EInOutError(EIO);
-        case 2: throw EInOutError(EInOutError::Own::DiskFull);
-        default: StrToInt("1%2x");
+        case 0: throw IoError(ENOENT);
+        case 1: throw IoError(EIO);
+        case 2: throw IoError(IoError::Own::DiskFull);
+        default: parseInteger("1%2x");
         }
         QFAIL("nothing thrown");
     } catch (const Error& e) {
@@ -130,10 +130,10 @@ void TestText::errorsCarryTheirText()
 
 void TestText::plainMessageHasNoText()
 {
-    const EConvertError e("'abc' is not a valid integer value");
+    const ConversionError e("'abc' is not a valid integer value");
     QVERIFY(!e.text());
     QCOMPARE(QByteArray(e.what()), QByteArray("'abc' is not a valid integer value"));
-    QVERIFY(!EAbort().text());
+    QVERIFY(!SilentAbort().text());
 }
 
 QTEST_APPLESS_MAIN(TestText)

@@ -31,7 +31,7 @@ start_program() {
     xdotool windowfocus --sync "$main"
 }
 
-# Clicks Cancel in window $1 (FormClose saves the names).
+# Clicks Cancel in window $1 (saveNames saves the names).
 click_cancel() {
     click_client "$1" 208 196
 }

@@ -82,31 +82,31 @@ std::string disagreement(std::string_view text)
     const std::optional<std::int64_t> want = reference(text);
 
     std::int64_t tried = 0;
-    const bool ok = TryStrToInt(text, tried);
+    const bool ok = tryParseInteger(text, tried);
     const std::optional<std::int64_t> got = ok ? std::optional(tried) : std::nullopt;
-    if (got != want) return "TryStrToInt gives " + show(got) + ", the reference " + show(want);
+    if (got != want) return "tryParseInteger gives " + show(got) + ", the reference " + show(want);
 
     // Each byte as a UTF-16 unit of its own: beyond ASCII, neither form matches anything.
     std::u16string wide;
     for (char c : text) wide += char16_t(static_cast<unsigned char>(c));
-    const bool wideOk = TryStrToInt(std::u16string_view(wide), tried);
+    const bool wideOk = tryParseInteger(std::u16string_view(wide), tried);
     if ((wideOk ? std::optional(tried) : std::nullopt) != want)
-        return "TryStrToInt on UTF-16 gives " + show(wideOk ? std::optional(tried) : std::nullopt) +
+        return "tryParseInteger on UTF-16 gives " + show(wideOk ? std::optional(tried) : std::nullopt) +
                ", the reference " + show(want);
 
     try {
-        const std::int64_t value = StrToInt(text);
-        if (!want || value != *want) return "StrToInt gives " + std::to_string(value) + ", the reference " + show(want);
-    } catch (const EConvertError& e) {
-        if (want) return "StrToInt refuses it, the reference gives " + show(want);
+        const std::int64_t value = parseInteger(text);
+        if (!want || value != *want) return "parseInteger gives " + std::to_string(value) + ", the reference " + show(want);
+    } catch (const ConversionError& e) {
+        if (want) return "parseInteger refuses it, the reference gives " + show(want);
         // what() is a C string, so a text with a NUL byte is quoted up to it.
         std::string message = "'" + std::string(text) + "' is not a valid integer value";
         message.resize(message.find('\0') == std::string::npos ? message.size() : message.find('\0'));
-        if (e.what() != message) return "StrToInt's message is " + quoted(e.what());
+        if (e.what() != message) return "parseInteger's message is " + quoted(e.what());
     }
 
-    if (want && IntToStr(*want) != std::to_string(*want))
-        return "IntToStr(" + std::to_string(*want) + ") gives " + quoted(IntToStr(*want));
+    if (want && formatInteger(*want) != std::to_string(*want))
+        return "formatInteger(" + std::to_string(*want) + ") gives " + quoted(formatInteger(*want));
     return {};
 }
 

@@ -20,8 +20,8 @@
 #include "platform/platform.h"
 #include "tests/i18n/catalogs.h"
 #include "tests/i18n/inlanguage.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/mainwindow.h"
+#include "ui/aboutwindow.h"
 
 namespace {
 
@@ -60,25 +60,25 @@ private:
 
 // The reports, each into its picture: a copy of a small file, a source that
 // is not there, and a start that is no number.
-bool drawReports(TForm1& main, PicturePlatform& desktop, const QDir& work, const QString& stem)
+bool drawReports(MainWindow& main, PicturePlatform& desktop, const QDir& work, const QString& stem)
 {
     QFile source(work.filePath(QStringLiteral("piece.bin")));
     if (!source.open(QIODevice::WriteOnly) || source.write(QByteArray(5000, 'x')) != 5000) return false;
     source.close();
     const auto field = [&main](const char* name) { return main.findChild<QLineEdit*>(QLatin1String(name)); };
-    field("eSrcFile")->setText(source.fileName());
-    field("eDestFile")->setText(work.filePath(QStringLiteral("copy.bin")));
-    field("spe1")->setText(QStringLiteral("1000"));
-    field("spe2")->setText(QStringLiteral("5000"));
+    field("sourceField")->setText(source.fileName());
+    field("destinationField")->setText(work.filePath(QStringLiteral("copy.bin")));
+    field("startField")->setText(QStringLiteral("1000"));
+    field("endField")->setText(QStringLiteral("5000"));
     desktop.next = stem + QStringLiteral("succeeded.png");
-    main.sbtOKClick();
-    field("eSrcFile")->setText(work.filePath(QStringLiteral("missing.bin")));
+    main.copyRange();
+    field("sourceField")->setText(work.filePath(QStringLiteral("missing.bin")));
     desktop.next = stem + QStringLiteral("problem.png");
-    main.eSrcFileExit();
-    field("eSrcFile")->setText(source.fileName());
-    field("spe1")->setText(QStringLiteral("abc"));
+    main.probeSourceField();
+    field("sourceField")->setText(source.fileName());
+    field("startField")->setText(QStringLiteral("abc"));
     desktop.next = stem + QStringLiteral("error.png");
-    guarded(desktop, [&main] { main.sbtOKClick(); });
+    guarded(desktop, [&main] { main.copyRange(); });
     return !desktop.failed;
 }
 
@@ -105,9 +105,9 @@ int main(int argc, char* argv[])
         QApplication::setPalette(palette);
         for (const QString& code : codes) {
             const inlanguage::Use language(code == u"en" ? QString() : code);
-            TForm1 main(desktop, QFile::encodeName(work.filePath(QStringLiteral("bytesnip"))));
+            MainWindow main(desktop, QFile::encodeName(work.filePath(QStringLiteral("bytesnip"))));
             main.showCentred();
-            TfrmAbout about(&main, desktop);
+            AboutWindow about(&main, desktop);
             about.show();
             const QString stem = out.filePath(code + u'-' + shade + u'-');
             if (!main.grab().save(stem + QStringLiteral("main.png")) ||

@@ -30,8 +30,8 @@
 #include "settings/rememberednames.h"
 #include "tests/i18n/catalogs.h"
 #include "tests/platform/recordingplatform.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/mainwindow.h"
+#include "ui/aboutwindow.h"
 
 using catalogs::Message;
 using catalogs::shippedLanguages;
@@ -136,7 +136,7 @@ void TestLanguages::initTestCase()
 {
     // The suite's own environment is English.
     setUpApplication();
-    QCOMPARE(QCoreApplication::translate("TForm1", "&Cancel"), QStringLiteral("&Cancel"));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "&Cancel"), QStringLiteral("&Cancel"));
 }
 
 void TestLanguages::cleanup() { useLanguage({}); }
@@ -186,7 +186,7 @@ void TestLanguages::choosesCatalog()
     // From another language first: the choice replaces what was in use.
     useLanguage({QStringLiteral("he")});
     QCOMPARE(useLanguage(desktop), code);
-    QCOMPARE(QCoreApplication::translate("TForm1", "&Cancel"), cancel);
+    QCOMPARE(QCoreApplication::translate("MainWindow", "&Cancel"), cancel);
     QCOMPARE(QGuiApplication::layoutDirection(), direction);
 }
 
@@ -210,7 +210,7 @@ void TestLanguages::ownTextsWithoutQtCatalog()
     QTemporaryDir noCatalogs;
     QVERIFY(noCatalogs.isValid());
     QCOMPARE(useLanguage({QStringLiteral("de")}, noCatalogs.path()), QStringLiteral("de"));
-    QCOMPARE(QCoreApplication::translate("TForm1", "&Cancel"), QStringLiteral("&Abbrechen"));
+    QCOMPARE(QCoreApplication::translate("MainWindow", "&Cancel"), QStringLiteral("&Abbrechen"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
@@ -228,8 +228,8 @@ void TestLanguages::windowsInLanguage()
     }
     QTemporaryDir dir;
     QuietPlatform platform;
-    TForm1 main(platform, QFile::encodeName(dir.filePath(QStringLiteral("bytesnip"))));
-    TfrmAbout about(&main, platform);
+    MainWindow main(platform, QFile::encodeName(dir.filePath(QStringLiteral("bytesnip"))));
+    AboutWindow about(&main, platform);
     for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&about)}) {
         QStringList left;
         QStringList keys;
@@ -284,15 +284,15 @@ void TestLanguages::reportsInLanguage()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("12345") == 5);
     file.close();
     RecordingPlatform platform;
-    TForm1 main(platform, QFile::encodeName(dir.filePath(QStringLiteral("bytesnip"))));
+    MainWindow main(platform, QFile::encodeName(dir.filePath(QStringLiteral("bytesnip"))));
     main.show();
     const auto field = [&main](const char* name) { return main.findChild<QLineEdit*>(QLatin1String(name)); };
     const auto copy = [&](const QString& start) {
-        field("eSrcFile")->setText(source);
-        field("eDestFile")->setText(dir.filePath(QStringLiteral("dst.bin")));
-        field("spe1")->setText(start);
-        field("spe2")->setText(QStringLiteral("5"));
-        main.findChild<QAbstractButton*>(QStringLiteral("sbtOK"))->click();
+        field("sourceField")->setText(source);
+        field("destinationField")->setText(dir.filePath(QStringLiteral("dst.bin")));
+        field("startField")->setText(start);
+        field("endField")->setText(QStringLiteral("5"));
+        main.findChild<QAbstractButton*>(QStringLiteral("okButton"))->click();
     };
 
     copy(QStringLiteral("0"));
@@ -301,21 +301,21 @@ void TestLanguages::reportsInLanguage()
     rawfault::setHook(nullptr, nullptr);
     copy(QStringLiteral("x%1"));
     copy(QStringLiteral("-1"));
-    field("eSrcFile")->setText(missing);
-    main.eSrcFileExit();
+    field("sourceField")->setText(missing);
+    main.probeSourceField();
     guarded(platform, [&unwritable] { writeNames(QFile::encodeName(unwritable), {}); });
-    main.sbtFileSelectClick();
+    main.browseForSource();
 
     const QStringList expected{
         "report " + text("Report", "Succeeded.") + " | " + text("ByteCopy", written, pluralForm(code, 5)).arg(5),
         "report " + text("Report", "Error") + " | " + text("ByteCopy", "Error reading source file %1 ..").arg(source) +
             " | error",
         "report " + text("Report", "Partial success.") + " | " + text("ByteCopy", written, pluralForm(code, 0)).arg(0),
-        errorText(text("EConvertError", "'%1' is not a valid integer value").arg("x%1")),
-        errorText(text("EInOutError", "I/O error %1").arg(EINVAL)),
-        "report " + text("Report", "Problem.") + " | " + text("TForm1", "Error #%1 accessing %2.").arg("2", missing),
+        errorText(text("ConversionError", "'%1' is not a valid integer value").arg("x%1")),
+        errorText(text("IoError", "I/O error %1").arg(EINVAL)),
+        "report " + text("Report", "Problem.") + " | " + text("MainWindow", "Error #%1 accessing %2.").arg("2", missing),
         errorText(text("RememberedNames", "Unable to write to %1").arg(unwritable)),
-        "open " + text("TForm1", "select the file of which to exctract a certain portion..") + " | " + missing,
+        "open " + text("MainWindow", "select the file of which to exctract a certain portion..") + " | " + missing,
     };
     QCOMPARE(platform.log, expected);
     // The desktop hears each copy's end in the same words, and which one succeeded.
@@ -382,8 +382,8 @@ void TestLanguages::screenReaderNamesInGerman()
     QCOMPARE(useLanguage({QStringLiteral("de")}), QStringLiteral("de"));
     QTemporaryDir dir;
     RecordingPlatform platform;
-    TForm1 main(platform, QFile::encodeName(dir.filePath(QStringLiteral("bytesnip"))));
-    TfrmAbout about(&main, platform);
+    MainWindow main(platform, QFile::encodeName(dir.filePath(QStringLiteral("bytesnip"))));
+    AboutWindow about(&main, platform);
     QStringList said;
     for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&about)}) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {

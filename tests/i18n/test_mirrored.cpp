@@ -50,15 +50,15 @@ void TestMirrored::mirrorImage()
 {
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     Window rtl;
-    TfrmAbout rtlAbout(&rtl.form, rtl.platform);
+    AboutWindow rtlAbout(&rtl.form, rtl.platform);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     Window ltr;
-    TfrmAbout ltrAbout(&ltr.form, ltr.platform);
+    AboutWindow ltrAbout(&ltr.form, ltr.platform);
     QCOMPARE(rtl.form.size(), ltr.form.size());
     QStringList faults = unmirrored(rtl.form.clientArea(), ltr.form.clientArea()) + unmirrored(&rtlAbout, &ltrAbout);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u' ')));
     // The mirror is taken once the layout is final: the twin's layout is the English rule's.
-    QVERIFY(ltr.control("sbtFileSelect")->x() > ltr.control("eSrcFile")->x());
+    QVERIFY(ltr.control("browseButton")->x() > ltr.control("sourceField")->x());
 }
 
 // What a right-to-left reader expects where: the start at the right.
@@ -70,22 +70,22 @@ void TestMirrored::mainWindowAsReadRightToLeft()
     QWidget* window = &form;
     // The browse button before (left of) the source field; each label right of its field.
     // (The English layout lets them touch by a pixel.)
-    QVERIFY(in(window, main.control("sbtFileSelect")).center().x() < in(window, main.control("eSrcFile")).left());
-    for (const char* name : {"Label2", "Label3", "Label4", "Label5"}) {
+    QVERIFY(in(window, main.control("browseButton")).center().x() < in(window, main.control("sourceField")).left());
+    for (const char* name : {"sourceLabel", "destinationLabel", "startLabel", "endLabel"}) {
         auto* label = main.control<QLabel>(name);
         QVERIFY2(in(window, label).center().x() > in(window, label->buddy()).right(), name);
     }
     // The progress bar, right of the spin fields in English, in the left half.
-    QVERIFY(in(window, main.control("pBar")).right() < form.width() / 2);
+    QVERIFY(in(window, main.control("progressBar")).right() < form.width() / 2);
     // OK at the far left, Cancel right of it, the About button at the right.
-    QVERIFY(main.control("sbtOK")->x() < main.control("sbtCancel")->x());
-    QVERIFY(main.control("sbtCancel")->x() < main.control("sbtAbout")->x());
+    QVERIFY(main.control("okButton")->x() < main.control("cancelButton")->x());
+    QVERIFY(main.control("cancelButton")->x() < main.control("aboutButton")->x());
     // A flat button's picture right of its caption.
-    auto* ok = main.control<SpeedButton>("sbtOK");
+    auto* ok = main.control<SpeedButton>("okButton");
     QVERIFY(ok->glyphRect().left() > ok->captionRect().right());
     QVERIFY(ok->rect().contains(ok->captionRect()));
     // The spin arrows at the field's left end, the number at its right.
-    for (const char* name : {"spe1", "spe2"}) {
+    for (const char* name : {"startField", "endField"}) {
         auto* field = main.control<SpinEdit>(name);
         QVERIFY2(field->upArrow()->geometry().right() < field->width() / 2, name);
         QCOMPARE(field->downArrow()->x(), field->upArrow()->x());
@@ -110,16 +110,16 @@ void TestMirrored::mainWindowAsReadRightToLeft()
 void TestMirrored::aboutWindowAsReadRightToLeft()
 {
     RecordingPlatform platform;
-    TfrmAbout about(nullptr, platform);
+    AboutWindow about(nullptr, platform);
     auto at = [&](const char* name) { return about.findChild<QWidget*>(QString::fromLatin1(name))->geometry(); };
     // The name at the right, beside its picture; the version at the left.
-    QVERIFY(at("Image1").left() > at("Label1").right());
-    QVERIFY(at("lblV").right() < at("Label1").left());
+    QVERIFY(at("iconImage").left() > at("headingLabel").right());
+    QVERIFY(at("versionLabel").right() < at("headingLabel").left());
     // Each heading right of its value; the banner left of the description.
-    QVERIFY(at("lblC").left() > at("Label3").right());
-    QVERIFY(at("Label5").left() > at("lblURL").right());
-    QVERIFY(at("Label6").left() > at("lblMail").right());
-    QVERIFY(at("imgBanner").right() < at("Label2").left());
+    QVERIFY(at("copyrightLabel").left() > at("noticeLabel").right());
+    QVERIFY(at("websiteLabel").left() > at("webLink").right());
+    QVERIFY(at("mailLabel").left() > at("mailLink").right());
+    QVERIFY(at("banner").right() < at("descriptionLabel").left());
 }
 
 QTEST_MAIN(TestMirrored)

@@ -118,7 +118,7 @@ void TestWindowTexts::windowsFit()
     const inlanguage::Use language(code);
     Window main;
     QVERIFY(main.open());
-    TfrmAbout about(&main.form, main.platform);
+    AboutWindow about(&main.form, main.platform);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QStringList faults = clipped(&main.form) + clipped(&about);
@@ -133,8 +133,8 @@ void TestWindowTexts::reportsFit()
 {
     QFETCH(QString, code);
     const inlanguage::Use language(code);
-    static const QStringList reportContexts{"Report",        "ByteCopy",        "EInOutError",
-                                            "EConvertError", "RememberedNames", "Platform"};
+    static const QStringList reportContexts{"Report",        "ByteCopy",        "IoError",
+                                            "ConversionError", "RememberedNames", "Platform"};
     Platform desktop;
     QStringList faults;
     int shown = 0;
@@ -189,7 +189,7 @@ void TestWindowTexts::accessKeys()
             continue;
         }
         taken << key;
-        main.control("Bevel1")->setFocus();
+        main.control("frame")->setFocus();
         if (label) {
             press(&main.form, key[0]);
             QVERIFY2(label->buddy()->hasFocus(), qPrintable(where));
@@ -211,11 +211,11 @@ void TestWindowTexts::aboutKey()
     const inlanguage::Use language(code);
     RecordingPlatform platform;
     for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::AltModifier}) {
-        TfrmAbout about(nullptr, platform);
+        AboutWindow about(nullptr, platform);
         about.show();
         about.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&about));
-        auto* ok = about.findChild<QAbstractButton*>(QStringLiteral("sbtOK"));
+        auto* ok = about.findChild<QAbstractButton*>(QStringLiteral("okButton"));
         const QKeySequence key = QKeySequence::mnemonic(ok->text());
         QVERIFY(!key.isEmpty());
         QSignalSpy clicked(ok, &QAbstractButton::clicked);

@@ -5,7 +5,7 @@ include each other round in a circle.
 The rule is read from cmake/layers.txt, which the build reads too. The build
 already refuses an include of a layer that a library does not link; this also
 catches what the build lets through: relative includes that climb out of a
-folder ("../ui/unit1.h"), and circles. It also holds the rule itself to what
+folder ("../ui/mainwindow.h"), and circles. It also holds the rule itself to what
 the build relies on: a layer that includes another includes what that one
 includes (a library sees what the libraries it links see), and no two layers
 include each other.
@@ -87,7 +87,7 @@ def includes(root, layers):
 
 
 def unit(path):
-    """A .cpp and its .h are one unit: ui/unit1.cpp and ui/unit1.h are ui/unit1."""
+    """A .cpp and its .h are one unit: ui/mainwindow.cpp and ui/mainwindow.h are ui/mainwindow."""
     return os.path.splitext(path)[0]
 
 

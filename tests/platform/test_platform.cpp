@@ -113,9 +113,9 @@ void TestPlatform::guardShowsEscapingErrors()
     RecordingPlatform platform;
     const bool result = guarded(platform, [which] {
         switch (which) {
-        case 1: throw EConvertError("'abc' is not a valid integer value");
-        case 2: throw EInOutError(ENOENT);
-        case 3: throw EAbort();
+        case 1: throw ConversionError("'abc' is not a valid integer value");
+        case 2: throw IoError(ENOENT);
+        case 3: throw SilentAbort();
         case 4: throw std::out_of_range("out of range");
         case 5: throw 42;
         default: break;

@@ -51,7 +51,7 @@ inline std::optional<QString> writeInNextRun(const QString& iniPath, const Remem
             try {
                 writeNames(QFile::encodeName(iniPath), names);
                 return QByteArray();
-            } catch (const EIniFileException& e) {
+            } catch (const SettingsError& e) {
                 code = 1;
                 return QByteArray(e.what());
             }

@@ -131,14 +131,14 @@ void TestSaveFile::retryAfterFailure()
             try {
                 writeNames(box.iniBytes(), {"/first", "/first.out"});
                 report += "first written;";
-            } catch (const EIniFileException& e) {
+            } catch (const SettingsError& e) {
                 report += QByteArray(e.what()) + ';';
             }
             if (::chmod(prog.constData(), 0755) != 0) code = 2;
             try {
                 writeNames(box.iniBytes(), {"/second", ""});
                 report += "second written";
-            } catch (const EIniFileException& e) {
+            } catch (const SettingsError& e) {
                 report += e.what();
             }
             return report;
@@ -311,7 +311,7 @@ void TestSaveFile::kindsOfFile()
     try {
         writeNames(box.iniBytes(), {"/c", "/d"});
         QFAIL("the write was reported as done");
-    } catch (const EIniFileException& e) {
+    } catch (const SettingsError& e) {
         QCOMPARE(QString::fromUtf8(e.what()), "Unable to write to " + box.ini);
     }
     QCOMPARE(stateOf(box.ini), iniBefore);

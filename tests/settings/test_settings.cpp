@@ -461,7 +461,7 @@ void TestSettings::perUserStore()
             QByteArray error;
             try {
                 writeNames(writePath, saved);
-            } catch (const EIniFileException& e) {
+            } catch (const SettingsError& e) {
                 code = 1;
                 error = e.what();
             }

@@ -18,25 +18,25 @@
 #include "ui/glyphs.h"
 #include "ui/speedbutton.h"
 #include "app/startup.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/mainwindow.h"
+#include "ui/aboutwindow.h"
 
 namespace {
 
 // One press of the About button. `inside` runs once the About window is up
 // and active; a window still up after it is closed here, and `leftOpen` says so.
 struct AboutRun {
-    QPointer<TfrmAbout> window;
+    QPointer<AboutWindow> window;
     bool leftOpen = false;
 };
 
-AboutRun pressAbout(Window& w, const std::function<void(TfrmAbout&)>& inside = {})
+AboutRun pressAbout(Window& w, const std::function<void(AboutWindow&)>& inside = {})
 {
     AboutRun run;
     QTimer up;
     up.setSingleShot(true);
     QObject::connect(&up, &QTimer::timeout, [&] {
-        run.window = frmAbout;
+        run.window = shownAbout();
         // Not qWaitForWindowActive: a dialog counts as active while its owner is.
         if (!run.window || !QTest::qWaitFor([&] { return QApplication::activeWindow() == run.window; })) return;
         if (inside) inside(*run.window);
@@ -46,15 +46,15 @@ AboutRun pressAbout(Window& w, const std::function<void(TfrmAbout&)>& inside = {
         }
     });
     up.start(0);
-    QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
+    QTest::mouseClick(w.control("aboutButton"), Qt::LeftButton);
     return run;
 }
 
 // An About window on its own, for reading its controls back.
-struct AboutWindow {
+struct LoneAbout {
     RecordingPlatform platform;
     QWidget owner;
-    TfrmAbout about{&owner, platform};
+    AboutWindow about{&owner, platform};
 
     template <class T = QWidget>
     T* control(const char* name) const
@@ -126,22 +126,22 @@ void TestAbout::controls_data()
         QTest::newRow(name) << name << kind << g << sizes << text << family << pixels << style << colour;
         // clang-format on
     };
-    row("Bevel1", "QFrame", {8, 8, 337, 129}, false, none, "", 0, "", plain);
-    row("Label1", "QLabel", {56, 16, 109, 24}, true, "Bytesnip", "Arial", 21, "bi", green);
-    row("lblV", "QLabel", {248, 24, 80, 14}, false, "Version 1.1", "Arial", 11, "", plain);
-    row("lblC", "QLabel", {16, 48, 46, 14}, true, "Copyright", "Arial", 11, "", plain);
-    row("Label3", "QLabel", {67, 48, 250, 14}, true, "(c) 2026 The Bytesnip authors", "Arial", 11, "", navy);
-    row("Label5", "QLabel", {16, 64, 39, 14}, true, "Website", "Arial", 11, "", plain);
-    row("Label6", "QLabel", {176, 64, 24, 14}, true, "email", "Arial", 11, "", plain);
-    row("lblURL", "ClickLabel", {67, 64, 106, 13}, true, kWebAddress, "MS Sans Serif", 11, "u", navy);
-    row("lblMail", "ClickLabel", {204, 64, 123, 13}, true, kMailAddress, "MS Sans Serif", 11, "u", navy);
-    row("imgBanner", "ClickLabel", {237, 95, 88, 32}, false, none, "", 0, "", plain);
-    row("sbtOK", "SpeedButton", {148, 143, 65, 24}, false, "&OK", "Arial", 11, "", plain);
-    row("Bevel3", "QFrame", {16, 85, 313, 2}, false, none, "", 0, "", plain);
-    row("Label2", "QLabel", {16, 96, 217, 33}, false,
+    row("frame", "QFrame", {8, 8, 337, 129}, false, none, "", 0, "", plain);
+    row("headingLabel", "QLabel", {56, 16, 109, 24}, true, "Bytesnip", "Arial", 21, "bi", green);
+    row("versionLabel", "QLabel", {248, 24, 80, 14}, false, "Version 1.1", "Arial", 11, "", plain);
+    row("copyrightLabel", "QLabel", {16, 48, 46, 14}, true, "Copyright", "Arial", 11, "", plain);
+    row("noticeLabel", "QLabel", {67, 48, 250, 14}, true, "(c) 2026 The Bytesnip authors", "Arial", 11, "", navy);
+    row("websiteLabel", "QLabel", {16, 64, 39, 14}, true, "Website", "Arial", 11, "", plain);
+    row("mailLabel", "QLabel", {176, 64, 24, 14}, true, "email", "Arial", 11, "", plain);
+    row("webLink", "ClickLabel", {67, 64, 106, 13}, true, kWebAddress, "MS Sans Serif", 11, "u", navy);
+    row("mailLink", "ClickLabel", {204, 64, 123, 13}, true, kMailAddress, "MS Sans Serif", 11, "u", navy);
+    row("banner", "ClickLabel", {237, 95, 88, 32}, false, none, "", 0, "", plain);
+    row("okButton", "SpeedButton", {148, 143, 65, 24}, false, "&OK", "Arial", 11, "", plain);
+    row("separator", "QFrame", {16, 85, 313, 2}, false, none, "", 0, "", plain);
+    row("descriptionLabel", "QLabel", {16, 96, 217, 33}, false,
         "Bytesnip will extract the specified portion\nof a file and save it under its own file name.", "Arial", 11, "",
         plain);
-    row("Image1", "QLabel", {16, 16, 32, 32}, false, none, "", 0, "", plain);
+    row("iconImage", "QLabel", {16, 16, 32, 32}, false, none, "", 0, "", plain);
 }
 
 void TestAbout::controls()
@@ -155,7 +155,7 @@ void TestAbout::controls()
     QFETCH(int, pixels);
     QFETCH(QString, style);
     QFETCH(QColor, colour);
-    AboutWindow w;
+    LoneAbout w;
     QWidget* c = w.control(qPrintable(name));
     QVERIFY(c);
     QVERIFY2(c->inherits(qPrintable(kind)), c->metaObject()->className());
@@ -194,19 +194,19 @@ void TestAbout::controls()
     QCOMPARE(textColour(c), colour.isValid() ? colour : window);
     if (colour.isValid()) QCOMPARE(c->palette().color(QPalette::Inactive, QPalette::WindowText), colour);
 
-    const bool link = name == "lblURL" || name == "lblMail" || name == "imgBanner";
+    const bool link = name == "webLink" || name == "mailLink" || name == "banner";
     QCOMPARE(c->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TestAbout::paintingOrder()
 {
     // Created and painted in the table's order: a later control lies on top.
-    AboutWindow w;
+    LoneAbout w;
     QStringList order;
     for (QObject* child : w.about.children())
         if (child->isWidgetType()) order << child->objectName();
-    QCOMPARE(order, QStringList({"Bevel1", "Label1", "lblV", "lblC", "Label3", "Label5", "Label6", "lblURL", "lblMail",
-                                 "imgBanner", "sbtOK", "Bevel3", "Label2", "Image1"}));
+    QCOMPARE(order, QStringList({"frame", "headingLabel", "versionLabel", "copyrightLabel", "noticeLabel", "websiteLabel", "mailLabel", "webLink", "mailLink",
+                                 "banner", "okButton", "separator", "descriptionLabel", "iconImage"}));
 }
 
 void TestAbout::linkRowsDoNotOverlap()
@@ -214,11 +214,11 @@ void TestAbout::linkRowsDoNotOverlap()
     // The labels that grow with their text must still stand clear of each
     // other and inside the frame, in our fonts: the copyright row, then
     // "Website", the web link, "email" and the mail link on one row.
-    AboutWindow w;
-    const QRect frame = w.control("Bevel1")->geometry().adjusted(1, 1, -1, -1);
+    LoneAbout w;
+    const QRect frame = w.control("frame")->geometry().adjusted(1, 1, -1, -1);
     const QList<QWidget*> rows[] = {
-        {w.control("lblC"), w.control("Label3")},
-        {w.control("Label5"), w.control("lblURL"), w.control("Label6"), w.control("lblMail")}};
+        {w.control("copyrightLabel"), w.control("noticeLabel")},
+        {w.control("websiteLabel"), w.control("webLink"), w.control("mailLabel"), w.control("mailLink")}};
     for (const auto& row : rows) {
         for (qsizetype i = 1; i < row.size(); ++i)
             QVERIFY2(row[i - 1]->geometry().right() < row[i]->x(), qPrintable(row[i]->objectName()));
@@ -230,33 +230,33 @@ void TestAbout::linkRowsDoNotOverlap()
                      qPrintable(c->objectName()));
         }
     }
-    for (QWidget* c : rows[0]) QVERIFY(c->geometry().bottom() < w.control("Label5")->y());
-    for (QWidget* c : rows[1]) QVERIFY2(c->geometry().bottom() < w.control("Bevel3")->y(), qPrintable(c->objectName()));
-    QVERIFY(w.control("Bevel3")->geometry().bottom() < w.control("Label2")->y());
-    QVERIFY(w.control("Bevel3")->geometry().bottom() < w.control("imgBanner")->y());
-    QVERIFY(w.control("Label2")->geometry().right() < w.control("imgBanner")->x());
+    for (QWidget* c : rows[0]) QVERIFY(c->geometry().bottom() < w.control("websiteLabel")->y());
+    for (QWidget* c : rows[1]) QVERIFY2(c->geometry().bottom() < w.control("separator")->y(), qPrintable(c->objectName()));
+    QVERIFY(w.control("separator")->geometry().bottom() < w.control("descriptionLabel")->y());
+    QVERIFY(w.control("separator")->geometry().bottom() < w.control("banner")->y());
+    QVERIFY(w.control("descriptionLabel")->geometry().right() < w.control("banner")->x());
     // The description's two lines fit its fixed size, with no third line cut off.
-    auto* description = w.control<QLabel>("Label2");
+    auto* description = w.control<QLabel>("descriptionLabel");
     const QRect wrapped = description->fontMetrics().boundingRect(QRect(0, 0, description->width(), 1000),
                                                                   Qt::TextWordWrap, description->text());
     QVERIFY2(wrapped.width() <= description->width() && wrapped.height() <= description->height(),
              qPrintable(QStringLiteral("%1 x %2").arg(wrapped.width()).arg(wrapped.height())));
-    QVERIFY(frame.contains(w.control("Label2")->geometry()));
-    QVERIFY(frame.contains(w.control("imgBanner")->geometry()));
-    QVERIFY(w.control("Label3")->geometry().right() < w.control("Bevel1")->geometry().right());
+    QVERIFY(frame.contains(w.control("descriptionLabel")->geometry()));
+    QVERIFY(frame.contains(w.control("banner")->geometry()));
+    QVERIFY(w.control("noticeLabel")->geometry().right() < w.control("frame")->geometry().right());
 }
 
 void TestAbout::pictures()
 {
-    AboutWindow w;
+    LoneAbout w;
     // The program's icon, drawn at its own size from the top left corner.
-    auto* icon = w.control<QLabel>("Image1");
+    auto* icon = w.control<QLabel>("iconImage");
     QCOMPARE(icon->pixmap().size(), QSize(32, 32));
     QCOMPARE(icon->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
     QCOMPARE(icon->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(w.about.windowIcon().pixmap(32, 32).toImage(), programIcon().pixmap(32, 32).toImage());
 
-    auto* banner = w.control<QLabel>("imgBanner");
+    auto* banner = w.control<QLabel>("banner");
     QCOMPARE(banner->pixmap().toImage(), bannerPicture().toImage());
     QCOMPARE(banner->size(), QSize(88, 32));
 
@@ -270,8 +270,8 @@ void TestAbout::pictures()
 
 void TestAbout::okButton()
 {
-    AboutWindow w;
-    auto* ok = w.control<SpeedButton>("sbtOK");
+    LoneAbout w;
+    auto* ok = w.control<SpeedButton>("okButton");
     // The main window's OK picture, beside the caption.
     QCOMPARE(ok->icon().pixmap(20, 20).toImage(), glyphIcon(Glyph::OK).pixmap(20, 20).toImage());
     QCOMPARE(ok->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
@@ -292,7 +292,7 @@ void TestAbout::windowFrame()
 {
     Window w;
     QVERIFY(w.open());
-    const AboutRun run = pressAbout(w, [&](TfrmAbout& about) {
+    const AboutRun run = pressAbout(w, [&](AboutWindow& about) {
         QCOMPARE(about.windowTitle(), QString("Program information"));
         QCOMPARE(about.size(), QSize(352, 171));
         QCOMPARE(about.minimumSize(), QSize(352, 171));
@@ -329,7 +329,7 @@ void TestAbout::noFocusNoTooltips()
 {
     Window w;
     QVERIFY(w.open());
-    pressAbout(w, [&](TfrmAbout& about) {
+    pressAbout(w, [&](AboutWindow& about) {
         // The keys go to the window itself.
         QCOMPARE(about.focusWidget(), nullptr);
         QCOMPARE(QGuiApplication::focusObject(), &about);
@@ -337,12 +337,12 @@ void TestAbout::noFocusNoTooltips()
         for (QWidget* c : about.findChildren<QWidget*>()) {
             QCOMPARE(c->focusPolicy(), Qt::NoFocus);
             QVERIFY2(c->toolTip().isEmpty(), qPrintable(c->objectName()));
-            if (c->objectName() == "sbtOK") continue;  // it would close the window
+            if (c->objectName() == "okButton") continue;  // it would close the window
             QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(1, 1));
             QCOMPARE(about.focusWidget(), nullptr);
         }
         // Resting on a control brings up nothing, not even the main window's tip.
-        QTest::mouseMove(about.findChild<QWidget*>("Label5"));
+        QTest::mouseMove(about.findChild<QWidget*>("websiteLabel"));
         QTest::qWait(700);
         QVERIFY(!QToolTip::isVisible());
     });
@@ -352,10 +352,10 @@ void TestAbout::versionFromTheProject()
 {
     QCOMPARE(QString(BYTESNIP_VERSION), QString("1.1.0.0"));
     QCOMPARE(QCoreApplication::applicationVersion(), QString("1.1.0.0"));
-    AboutWindow w;
-    QCOMPARE(w.control<QLabel>("lblV")->text(),
+    LoneAbout w;
+    QCOMPARE(w.control<QLabel>("versionLabel")->text(),
              QStringLiteral("Version %1.%2").arg(BYTESNIP_VERSION_MAJOR).arg(BYTESNIP_VERSION_MINOR));
-    QCOMPARE(w.control<QLabel>("lblV")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(w.control<QLabel>("versionLabel")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
 // ---- using it -----------------------------------------------------------------
@@ -367,19 +367,19 @@ void TestAbout::clicks_data()
     QTest::addColumn<QStringList>("log");
     const QStringList nothing;
     // The handler that ran, then what it handed to the desktop.
-    const QStringList web = {"lblURLClick", "url " + kWebAddress};
-    const QStringList mail = {"lblMailClick", "url mailto:" + kMailAddress};
+    const QStringList web = {"openWebsite", "url " + kWebAddress};
+    const QStringList mail = {"startMail", "url mailto:" + kMailAddress};
     // clang-format off
-    QTest::newRow("web link") << "lblURL" << Press::Click << web;
-    QTest::newRow("banner") << "imgBanner" << Press::Click << web;
-    QTest::newRow("mail link") << "lblMail" << Press::Click << mail;
-    QTest::newRow("web link twice") << "lblURL" << Press::Twice << (web + web);
-    QTest::newRow("Website caption") << "Label5" << Press::Click << nothing;
-    QTest::newRow("email caption") << "Label6" << Press::Click << nothing;
-    QTest::newRow("version text") << "lblV" << Press::Click << nothing;
-    QTest::newRow("web link, right button") << "lblURL" << Press::RightButton << nothing;
-    QTest::newRow("web link, released elsewhere") << "lblURL" << Press::ReleasedElsewhere << nothing;
-    QTest::newRow("mail link, released elsewhere") << "lblMail" << Press::ReleasedElsewhere << nothing;
+    QTest::newRow("web link") << "webLink" << Press::Click << web;
+    QTest::newRow("banner") << "banner" << Press::Click << web;
+    QTest::newRow("mail link") << "mailLink" << Press::Click << mail;
+    QTest::newRow("web link twice") << "webLink" << Press::Twice << (web + web);
+    QTest::newRow("Website caption") << "websiteLabel" << Press::Click << nothing;
+    QTest::newRow("email caption") << "mailLabel" << Press::Click << nothing;
+    QTest::newRow("version text") << "versionLabel" << Press::Click << nothing;
+    QTest::newRow("web link, right button") << "webLink" << Press::RightButton << nothing;
+    QTest::newRow("web link, released elsewhere") << "webLink" << Press::ReleasedElsewhere << nothing;
+    QTest::newRow("mail link, released elsewhere") << "mailLink" << Press::ReleasedElsewhere << nothing;
     // clang-format on
 }
 
@@ -391,8 +391,8 @@ void TestAbout::clicks()
     Window w;
     QVERIFY(w.open());
     w.platform.log.clear();
-    const AboutRun run = pressAbout(w, [&](TfrmAbout& about) {
-        about.watchHandlers([&](TfrmAbout::Handler handler) { w.platform.log << handlerName(handler); });
+    const AboutRun run = pressAbout(w, [&](AboutWindow& about) {
+        about.watchHandlers([&](AboutWindow::Handler handler) { w.platform.log << handlerName(handler); });
         QWidget* c = about.findChild<QWidget*>(control);
         QVERIFY(c);
         switch (how) {
@@ -408,7 +408,7 @@ void TestAbout::clicks()
     });
     // Links hand over exactly their address; the window stays open.
     QVERIFY(run.leftOpen);
-    QCOMPARE(w.platform.log, QStringList{"sbtAboutClick"} + log);
+    QCOMPARE(w.platform.log, QStringList{"showAbout"} + log);
 }
 
 void TestAbout::keys_data()
@@ -435,7 +435,7 @@ void TestAbout::keys()
     Window w;
     QVERIFY(w.open());
     w.platform.log.clear();
-    const AboutRun run = pressAbout(w, [&](TfrmAbout& about) {
+    const AboutRun run = pressAbout(w, [&](AboutWindow& about) {
         QTest::keyClick(&about, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         // O and Alt+O click the button, which closes the window a moment later.
         const bool closed = QTest::qWaitFor([&] { return !about.isVisible(); }, closes ? 2000 : 300);
@@ -444,9 +444,9 @@ void TestAbout::keys()
     QVERIFY(run.window);
     QCOMPARE(run.leftOpen, !closes);
     // The main window is untouched: no key reached it.
-    QCOMPARE(w.platform.log, QStringList{"sbtAboutClick"});
+    QCOMPARE(w.platform.log, QStringList{"showAbout"});
     QVERIFY(w.form.isVisible());
-    QCOMPARE(w.text("eSrcFile"), QString());
+    QCOMPARE(w.text("sourceField"), QString());
 }
 
 void TestAbout::closeRequestFromOutside()
@@ -455,13 +455,13 @@ void TestAbout::closeRequestFromOutside()
     Window w;
     QVERIFY(w.open());
     w.platform.log.clear();
-    const AboutRun run = pressAbout(w, [&](TfrmAbout& about) {
+    const AboutRun run = pressAbout(w, [&](AboutWindow& about) {
         about.windowHandle()->close();
         QVERIFY(QTest::qWaitFor([&] { return !about.isVisible(); }, 2000));
     });
     QVERIFY(run.window);
     QVERIFY(!run.leftOpen);
-    QCOMPARE(w.platform.log, QStringList{"sbtAboutClick"});
+    QCOMPARE(w.platform.log, QStringList{"showAbout"});
     QVERIFY(w.form.isVisible());
     QTRY_VERIFY(w.form.isActiveWindow());
 }
@@ -470,29 +470,29 @@ void TestAbout::freshWindowEachPress()
 {
     Window w;
     QVERIFY(w.open());
-    QCOMPARE(frmAbout, nullptr);
+    QCOMPARE(shownAbout(), nullptr);
     bool firstAliveDuringSecond = true;
-    const AboutRun first = pressAbout(w, [&](TfrmAbout& about) {
-        QCOMPARE(frmAbout, &about);
-        QTest::mouseClick(about.findChild<QWidget*>("sbtOK"), Qt::LeftButton);
+    const AboutRun first = pressAbout(w, [&](AboutWindow& about) {
+        QCOMPARE(shownAbout(), &about);
+        QTest::mouseClick(about.findChild<QWidget*>("okButton"), Qt::LeftButton);
     });
     QVERIFY(first.window);
     QVERIFY(!first.leftOpen);
-    QCOMPARE(frmAbout, nullptr);
+    QCOMPARE(shownAbout(), nullptr);
     // Released: destroyed once the events queued for it have run.
     QTRY_VERIFY(first.window.isNull());
 
-    const AboutRun second = pressAbout(w, [&](TfrmAbout& about) {
+    const AboutRun second = pressAbout(w, [&](AboutWindow& about) {
         firstAliveDuringSecond = !first.window.isNull();
-        QCOMPARE(frmAbout, &about);
-        QTest::mouseClick(about.findChild<QWidget*>("sbtOK"), Qt::LeftButton);
+        QCOMPARE(shownAbout(), &about);
+        QTest::mouseClick(about.findChild<QWidget*>("okButton"), Qt::LeftButton);
     });
     QVERIFY(second.window);
     QVERIFY(!firstAliveDuringSecond);
     QVERIFY(!second.leftOpen);
     QTRY_VERIFY(second.window.isNull());
     // The main window has the keyboard again.
-    QTRY_COMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
+    QTRY_COMPARE(QApplication::focusWidget(), w.control("sourceField"));
 }
 
 void TestAbout::holdsARunningCopy()
@@ -504,7 +504,7 @@ void TestAbout::holdsARunningCopy()
     Window w;
     QVERIFY(w.open());
     w.fill(files.source, files.destination, "0", QString::number(files.bytes.size()));
-    auto* bar = w.control<QProgressBar>("pBar");
+    auto* bar = w.control<QProgressBar>("progressBar");
 
     qint64 writtenAtOpen = -1;
     qint64 writtenLater = -1;
@@ -512,26 +512,26 @@ void TestAbout::holdsARunningCopy()
     QStringList logWhileOpen;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
-        if (!frmAbout || !frmAbout->isVisible()) return;
+        if (!shownAbout() || !shownAbout()->isVisible()) return;
         watch.stop();
         writtenAtOpen = QFileInfo(files.destination).size();
         barAtOpen = bar->value();
         QTest::qWait(300);
         writtenLater = QFileInfo(files.destination).size();
         logWhileOpen = w.platform.log;
-        QTest::mouseClick(frmAbout->findChild<QWidget*>("sbtOK"), Qt::LeftButton);
+        QTest::mouseClick(shownAbout()->findChild<QWidget*>("okButton"), Qt::LeftButton);
     });
     watch.start(5);
-    QMetaObject::invokeMethod(w.control("sbtAbout"), "click", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(w.control("aboutButton"), "click", Qt::QueuedConnection);
     w.platform.log.clear();
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
 
     QCOMPARE(writtenAtOpen, qint64(2048));
     QCOMPARE(writtenLater, qint64(2048));
     QCOMPARE(barAtOpen, 33);
-    QCOMPARE(logWhileOpen, QStringList({"sbtOKClick", "sbtAboutClick"}));
+    QCOMPARE(logWhileOpen, QStringList({"copyRange", "showAbout"}));
     QCOMPARE(w.platform.log,
-             QStringList({"sbtOKClick", "sbtAboutClick", "report Succeeded. | 6144 bytes have been written."}));
+             QStringList({"copyRange", "showAbout", "report Succeeded. | 6144 bytes have been written."}));
     QCOMPARE(readFile(files.destination), files.bytes);
 }
 

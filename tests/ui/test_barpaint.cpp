@@ -5,7 +5,7 @@
 
 #include "tests/platform/recordingplatform.h"
 #include "ui/barpaint.h"
-#include "ui/unit1.h"
+#include "ui/mainwindow.h"
 
 // The kept groove must never show: the bar looks exactly as its style draws
 // it, at every value, on the palettes and in the states it is shown with.
@@ -100,11 +100,11 @@ void TestBarPaint::paintsEachValueOnceAndNothingBeneath()
     // The main window's bar on its bevel, hidden until a copy shows it.
     QTemporaryDir dir;
     RecordingPlatform platform;
-    TForm1 form(platform, QFile::encodeName(dir.filePath("bytesnip")));
+    MainWindow form(platform, QFile::encodeName(dir.filePath("bytesnip")));
     form.showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* bar = form.findChild<QProgressBar*>("pBar");
-    auto* bevel = form.findChild<QFrame*>("Bevel1");
+    auto* bar = form.findChild<QProgressBar*>("progressBar");
+    auto* bevel = form.findChild<QFrame*>("frame");
     QVERIFY(bar && bevel);
 
     PaintCount formPaints(&form), bevelPaints(bevel), barPaints(bar);

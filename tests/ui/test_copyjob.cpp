@@ -28,11 +28,11 @@ public:
 struct JobWindow {
     TemporaryProgram own;
     OneLogPlatform platform;
-    TForm1 form{platform, QFile::encodeName(own.program)};
+    MainWindow form{platform, QFile::encodeName(own.program)};
 
     JobWindow()
     {
-        form.watchHandlers([this](TForm1::Handler handler) { platform.log << handlerName(handler); });
+        form.watchHandlers([this](MainWindow::Handler handler) { platform.log << handlerName(handler); });
     }
     bool open()
     {
@@ -43,12 +43,12 @@ struct JobWindow {
     QLineEdit* field(const char* name) const { return form.clientArea()->findChild<QLineEdit*>(name); }
     void copy(const QString& source, const QString& destination, const QString& start, const QString& end)
     {
-        field("eSrcFile")->setText(source);
-        field("eDestFile")->setText(destination);
-        field("spe1")->setText(start);
-        field("spe2")->setText(end);
+        field("sourceField")->setText(source);
+        field("destinationField")->setText(destination);
+        field("startField")->setText(start);
+        field("endField")->setText(end);
         platform.log.clear();
-        QTest::mouseClick(form.clientArea()->findChild<QWidget*>("sbtOK"), Qt::LeftButton);
+        QTest::mouseClick(form.clientArea()->findChild<QWidget*>("okButton"), Qt::LeftButton);
     }
 };
 
@@ -77,47 +77,47 @@ void TestCopyJob::copyAsTheDesktopHearsIt_data()
     const int none = -1, read = int(rawfault::Op::Read), close = int(rawfault::Op::Close);
     // clang-format off
     QTest::newRow("two passes") << "" << "1000" << "5000" << none << 0 << "" << QStringList{
-        "sbtOKClick", "started <src> | <dst> | 4000", "progressed 51 | 2048", "progressed 100 | 4000",
+        "copyRange", "started <src> | <dst> | 4000", "progressed 51 | 2048", "progressed 100 | 4000",
         "finished succeeded | Succeeded. | 4000 bytes have been written.",
         "report Succeeded. | 4000 bytes have been written."};
     QTest::newRow("a byte past one chunk") << "" << "0" << "2049" << none << 0 << "" << QStringList{
-        "sbtOKClick", "started <src> | <dst> | 2049", "progressed 99 | 2048", "progressed 100 | 2049",
+        "copyRange", "started <src> | <dst> | 2049", "progressed 99 | 2048", "progressed 100 | 2049",
         "finished succeeded | Succeeded. | 2049 bytes have been written.",
         "report Succeeded. | 2049 bytes have been written."};
     QTest::newRow("the source ends inside") << "" << "19000" << "21000" << none << 0 << "" << QStringList{
-        "sbtOKClick", "started <src> | <dst> | 2000", "progressed 50 | 1000",
+        "copyRange", "started <src> | <dst> | 2000", "progressed 50 | 1000",
         "finished succeeded | Succeeded. | 1000 bytes have been written.",
         "report Succeeded. | 1000 bytes have been written."};
     // The read failure's report ends the job; the outcome after it is not told again.
     QTest::newRow("a read fails") << "" << "0" << "5000" << read << 2 << "" << QStringList{
-        "sbtOKClick", "started <src> | <dst> | 5000", "progressed 40 | 2048",
+        "copyRange", "started <src> | <dst> | 5000", "progressed 40 | 2048",
         "finished failed | Error | Error reading source file <src> ..",
         "report Error | Error reading source file <src> .. | error",
         "report Partial success. | 2048 bytes have been written."};
     QTest::newRow("a short write") << "" << "0" << "5000" << int(rawfault::Op::Write) << -2 << "" << QStringList{
-        "sbtOKClick", "started <src> | <dst> | 5000", "progressed 40 | 2048", "progressed 42 | 2148",
+        "copyRange", "started <src> | <dst> | 5000", "progressed 40 | 2048", "progressed 42 | 2148",
         "finished failed | Partial success. | 2148 bytes have been written.",
         "report Partial success. | 2148 bytes have been written."};
     // Errors the guard shows are told with the words it shows.
     QTest::newRow("the disk is full") << "/dev/full" << "0" << "2049" << none << 0 << "" << QStringList{
-        "sbtOKClick", "started <src> | /dev/full | 2049", "finished failed | Byte Snip | I/O error 28.",
+        "copyRange", "started <src> | /dev/full | 2049", "finished failed | Byte Snip | I/O error 28.",
         "error I/O error 28."};
     QTest::newRow("a close fails") << "" << "0" << "2049" << close << 1 << "" << QStringList{
-        "sbtOKClick", "started <src> | <dst> | 2049", "progressed 99 | 2048", "progressed 100 | 2049",
+        "copyRange", "started <src> | <dst> | 2049", "progressed 99 | 2048", "progressed 100 | 2049",
         "finished failed | Byte Snip | I/O error 5.", "error I/O error 5."};
     QTest::newRow("the end field stops converting") << "" << "0" << "20000" << none << 0 << "12x" << QStringList{
-        "sbtOKClick", "started <src> | <dst> | 20000", "progressed 10 | 2048",
+        "copyRange", "started <src> | <dst> | 20000", "progressed 10 | 2048",
         "finished failed | Byte Snip | '12x' is not a valid integer value.",
         "error '12x' is not a valid integer value."};
     // Refused before the passes: the desktop hears nothing.
     QTest::newRow("no destination") << "<none>" << "0" << "10" << none << 0 << "" << QStringList{
-        "sbtOKClick", "report Problem. | No destination filename entered."};
+        "copyRange", "report Problem. | No destination filename entered."};
     QTest::newRow("end before start") << "" << "20" << "10" << none << 0 << "" << QStringList{
-        "sbtOKClick", "report Problem. | The end position lies before the start position."};
+        "copyRange", "report Problem. | The end position lies before the start position."};
     QTest::newRow("start does not convert") << "" << "x" << "10" << none << 0 << "" << QStringList{
-        "sbtOKClick", "error 'x' is not a valid integer value."};
+        "copyRange", "error 'x' is not a valid integer value."};
     QTest::newRow("negative start") << "" << "-5" << "10" << none << 0 << "" << QStringList{
-        "sbtOKClick", QString("error I/O error %1.").arg(EINVAL)};
+        "copyRange", QString("error I/O error %1.").arg(EINVAL)};
     // clang-format on
 }
 
@@ -137,7 +137,7 @@ void TestCopyJob::copyAsTheDesktopHearsIt()
     JobWindow w;
     QVERIFY(w.open());
     if (!endEdited.isEmpty()) {
-        QLineEdit* edited = w.field("spe2");
+        QLineEdit* edited = w.field("endField");
         QMetaObject::invokeMethod(
             edited, [=] { edited->setText(endEdited); }, Qt::QueuedConnection);
     }
@@ -166,7 +166,7 @@ void TestCopyJob::eachCopyHearsItsOwnBar()
         w.copy(files.source, files.destination, "0", "2048");
         QCOMPARE(
             w.platform.log,
-            QStringList({"sbtOKClick", "started " + files.source + " | " + files.destination + " | 2048",
+            QStringList({"copyRange", "started " + files.source + " | " + files.destination + " | 2048",
                          "progressed 100 | 2048", "finished succeeded | Succeeded. | 2048 bytes have been written.",
                          "report Succeeded. | 2048 bytes have been written."}));
     }

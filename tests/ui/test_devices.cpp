@@ -15,7 +15,7 @@
 #include "tests/common/filesizelimit.h"
 #include "tests/copy/support.h"
 #include "app/startup.h"
-#include "ui/unit2.h"
+#include "ui/aboutwindow.h"
 #include "windowfixture.h"
 
 namespace {
@@ -93,15 +93,15 @@ void TestDevices::nulInNames()
     w.platform.log.clear();
     switch (field) {
     case OddName::Probe:
-        w.control("eSrcFile")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w.control("eSrcFile"), Qt::Key_Tab);
-        QCOMPARE(w.platform.log, QStringList({"eSrcFileExit", expected.arg(odd)}));
-        QCOMPARE(w.text("spe2"), QString("100"));
+        w.control("sourceField")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.control("sourceField"), Qt::Key_Tab);
+        QCOMPARE(w.platform.log, QStringList({"probeSourceField", expected.arg(odd)}));
+        QCOMPARE(w.text("endField"), QString("100"));
         break;
     case OddName::Source:
     case OddName::Destination:
-        QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
-        QCOMPARE(w.platform.log, QStringList({"sbtOKClick", expected}));
+        QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
+        QCOMPARE(w.platform.log, QStringList({"copyRange", expected}));
         break;
     }
     QCOMPARE(readFile(victim), QByteArray("keep me"));
@@ -119,12 +119,12 @@ void TestDevices::readerThatLeaves()
     {
         support::LeavingReader reader(fifo, 1000);
         w.platform.log.clear();
-        QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
-        QCOMPARE(w.platform.log, QStringList({"sbtOKClick", QString("error I/O error %1.").arg(EPIPE)}));
+        QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
+        QCOMPARE(w.platform.log, QStringList({"copyRange", QString("error I/O error %1.").arg(EPIPE)}));
     }
     // The program goes on: names are saved on close.
     w.form.close();
-    QCOMPARE(w.platform.log.mid(2), QStringList({"FormClose", "quit"}));
+    QCOMPARE(w.platform.log.mid(2), QStringList({"saveNames", "quit"}));
     QVERIFY(readFile(w.own.ini).contains("ToName=" + fifo.toUtf8()));
 }
 
@@ -159,14 +159,14 @@ void TestDevices::writerThatComesLater()
         if (fd >= 0) ::close(fd);
     });
     w.platform.log.clear();
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
 
     QCOMPARE(
         w.platform.log,
-        QStringList({"sbtOKClick", QString("report Succeeded. | %1 bytes have been written.").arg(written.size())}));
+        QStringList({"copyRange", QString("report Succeeded. | %1 bytes have been written.").arg(written.size())}));
     QCOMPARE(readFile(files.destination), written);
     // The copy was still waiting when the writer came.
-    QCOMPARE(logWhenWriterCame, QStringList({"sbtOKClick"}));
+    QCOMPARE(logWhenWriterCame, QStringList({"copyRange"}));
     QVERIFY2(wrote, "the writer could not reach the copy");
 }
 
@@ -207,7 +207,7 @@ void TestDevices::stalledTransfer()
 
     // While the transfer waits: a repaint, then About opens (and is closed
     // with its OK), then the window is closed.
-    auto* bar = w.control<QProgressBar>("pBar");
+    auto* bar = w.control<QProgressBar>("progressBar");
     EventCounter painted(bar, QEvent::Paint);
     int paintsDuringWait = -1;
     bool aboutShown = false;
@@ -217,23 +217,23 @@ void TestDevices::stalledTransfer()
         QTimer::singleShot(100, &w.form, [&] { paintsDuringWait = painted.count; });
         QTimer::singleShot(200, &w.form, [&] {
             QTimer::singleShot(100, [&] {
-                aboutShown = frmAbout && frmAbout->isVisible();
-                if (frmAbout) frmAbout->findChild<QAbstractButton*>("sbtOK")->click();
+                aboutShown = shownAbout() && shownAbout()->isVisible();
+                if (shownAbout()) shownAbout()->findChild<QAbstractButton*>("okButton")->click();
             });
-            QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
+            QTest::mouseClick(w.control("aboutButton"), Qt::LeftButton);
             QTimer::singleShot(100, &w.form, [&] { w.form.close(); });
         });
     });
     w.platform.log.clear();
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
     qInfo("the copy ended %lld ms after OK", static_cast<long long>(clock.elapsed()));
 
     QVERIFY2(paintsDuringWait > 0, "the window did not repaint while the transfer waited");
     QVERIFY2(aboutShown, "the About window did not open while the transfer waited");
     QCOMPARE(w.platform.log,
-             QStringList({"sbtOKClick", "sbtAboutClick", "FormClose",
+             QStringList({"copyRange", "showAbout", "saveNames",
                           QString("report Partial success. | %1 bytes have been written.").arg(expected), "quit"}));
     QVERIFY(!w.form.isVisible());
 }
@@ -245,11 +245,11 @@ void TestDevices::closeEndsEndlessDeviceCopy()
     QVERIFY(w.open());
     w.fill("/dev/zero", "/dev/null", "0", "9223372036854775807");
     w.platform.log.clear();
-    QTimer::singleShot(200, &w.form, [&] { QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton); });
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QTimer::singleShot(200, &w.form, [&] { QTest::mouseClick(w.control("cancelButton"), Qt::LeftButton); });
+    QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
 
     QCOMPARE(w.platform.log.size(), 5);
-    QCOMPARE(w.platform.log.mid(0, 3), QStringList({"sbtOKClick", "sbtCancelClick", "FormClose"}));
+    QCOMPARE(w.platform.log.mid(0, 3), QStringList({"copyRange", "closeWindow", "saveNames"}));
     QVERIFY2(w.platform.log[3].startsWith("report Partial success. | "), qPrintable(w.platform.log[3]));
     QCOMPARE(w.platform.log[4], QString("quit"));
 }
@@ -279,12 +279,12 @@ void TestDevices::fileSizeLimit()
     QVERIFY(cap.active());
 
     w.platform.log.clear();
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
     QCOMPARE(w.platform.log,
-             QStringList({"sbtOKClick", QString("report Partial success. | %1 bytes have been written.").arg(limit)}));
+             QStringList({"copyRange", QString("report Partial success. | %1 bytes have been written.").arg(limit)}));
     QCOMPARE(readFile(files.destination), files.bytes.left(limit));
     w.form.close();
-    QCOMPARE(w.platform.log.mid(2), QStringList({"FormClose", "quit"}));
+    QCOMPARE(w.platform.log.mid(2), QStringList({"saveNames", "quit"}));
     QVERIFY(readFile(w.own.ini).contains("ToName=" + files.destination.toUtf8()));
 }
 
@@ -314,9 +314,9 @@ void TestDevices::writeFailsWithAnOwnConditionsNumber()
         support::FaultScript script([code](rawfault::Op op, int nth) {
             return op == rawfault::Op::Write && nth == 2 ? rawfault::Injection{code} : rawfault::Injection{};
         });
-        QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+        QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
     }
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", QString("error I/O error %1.").arg(code)}));
+    QCOMPARE(w.platform.log, QStringList({"copyRange", QString("error I/O error %1.").arg(code)}));
     QCOMPARE(readFile(files.destination), files.bytes.left(2048));
 }
 

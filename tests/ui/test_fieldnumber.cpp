@@ -20,7 +20,7 @@ QString outcome(F&& convert)
 {
     try {
         return QString::number(convert());
-    } catch (const EConvertError& e) {
+    } catch (const ConversionError& e) {
         return QString::fromUtf8(e.what());
     }
 }
@@ -66,10 +66,10 @@ void TestFieldNumber::sameAsTheSharedConversion()
     // The field's own reading, and the shared conversion where it finds none.
     QCOMPARE(outcome([&] {
                  std::int64_t value;
-                 return field.tryValue(value) ? value : StrToInt(field.text().toStdString());
+                 return field.tryValue(value) ? value : parseInteger(field.text().toStdString());
              }),
              expected);
-    QCOMPARE(outcome([&] { return StrToInt(field.text().toStdString()); }), expected);
+    QCOMPARE(outcome([&] { return parseInteger(field.text().toStdString()); }), expected);
 }
 
 QTEST_MAIN(TestFieldNumber)

@@ -94,16 +94,16 @@ void TestFileDrop::anyName()
     QMimeData data;
     data.setUrls({fileAddress(source)});
     QVERIFY(drop(&w.form, data));
-    QCOMPARE(fileNameBytes(w.text("eSrcFile")), source);
-    QCOMPARE(w.text("spe2"), QString("0"));  // a drop alone does not probe
+    QCOMPARE(fileNameBytes(w.text("sourceField")), source);
+    QCOMPARE(w.text("endField"), QString("0"));  // a drop alone does not probe
 
     // Leaving the source field probes the dropped file.
-    w.control("eSrcFile")->setFocus();
-    QTest::keyClick(w.control("eSrcFile"), Qt::Key_Tab);
-    QCOMPARE(w.platform.log, QStringList({"eSrcFileExit"}));
-    QCOMPARE(w.text("spe2"), QString("5000"));
+    w.control("sourceField")->setFocus();
+    QTest::keyClick(w.control("sourceField"), Qt::Key_Tab);
+    QCOMPARE(w.platform.log, QStringList({"probeSourceField"}));
+    QCOMPARE(w.text("endField"), QString("5000"));
 
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
     QCOMPARE(w.platform.log.last(), QString("report Succeeded. | 4000 bytes have been written."));
     QCOMPARE(readRaw(destination), bytes.mid(1000));
 }
@@ -136,7 +136,7 @@ void TestFileDrop::refused()
     QMimeData data;
     data.setUrls({QUrl::fromEncoded(QByteArray(address).replace("$DIR", folder.toPercentEncoding("/")))});
     QVERIFY(!drop(&w.form, data));
-    QCOMPARE(w.text("eSrcFile"), QString("/before.bin"));
+    QCOMPARE(w.text("sourceField"), QString("/before.bin"));
     QCOMPARE(w.platform.log, QStringList());
 }
 

@@ -56,12 +56,12 @@ struct InstalledProgram {
 QStringList cancel(Window& w)
 {
     w.platform.log.clear();
-    QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
+    QTest::mouseClick(w.control("cancelButton"), Qt::LeftButton);
     return w.platform.log;
 }
 
 // A close that saved and ended the program.
-const QStringList kClosed{"sbtCancelClick", "FormClose", "quit"};
+const QStringList kClosed{"closeWindow", "saveNames", "quit"};
 
 }  // namespace
 
@@ -123,8 +123,8 @@ void TestFormSettings::namesFromOneRunToTheNext()
         Window first(program.program);
         QVERIFY(first.open());
         // The first run finds no settings file.
-        QCOMPARE(first.text("eSrcFile"), QString());
-        QCOMPARE(first.text("eDestFile"), QString());
+        QCOMPARE(first.text("sourceField"), QString());
+        QCOMPARE(first.text("destinationField"), QString());
         first.fill(from, to, "5", "6");
         QCOMPARE(cancel(first), kClosed);
     }
@@ -135,11 +135,11 @@ void TestFormSettings::namesFromOneRunToTheNext()
 
     Window next(program.program);
     QVERIFY(next.open());
-    QCOMPARE(next.text("eSrcFile"), from);
-    QCOMPARE(next.text("eDestFile"), to);
+    QCOMPARE(next.text("sourceField"), from);
+    QCOMPARE(next.text("destinationField"), to);
     // Only the names: the positions start afresh, and nothing was probed.
-    QCOMPARE(next.text("spe1"), QString("0"));
-    QCOMPARE(next.text("spe2"), QString("0"));
+    QCOMPARE(next.text("startField"), QString("0"));
+    QCOMPARE(next.text("endField"), QString("0"));
     QCOMPARE(next.platform.log, QStringList());
 }
 
@@ -169,8 +169,8 @@ void TestFormSettings::whatAStartReads()
     TemporaryProgram program;
     testfiles::writeFile(program.ini, content);
     Window w(program.program);
-    QCOMPARE(w.text("eSrcFile"), from);
-    QCOMPARE(w.text("eDestFile"), to);
+    QCOMPARE(w.text("sourceField"), from);
+    QCOMPARE(w.text("destinationField"), to);
     QCOMPARE(w.platform.log, QStringList());
 }
 
@@ -191,12 +191,12 @@ void TestFormSettings::unwritableFolderKeepsTheWindowOpen()
         support::AsNobody nobody;
         QVERIFY2(nobody.switched() || ::geteuid() != 0, "could not give up root");
         // Every close tries again and fails again; the window stays with its fields.
-        QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton);
+        QTest::mouseClick(w.control("cancelButton"), Qt::LeftButton);
         QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
-        QCOMPARE(w.platform.log, QStringList({"sbtCancelClick", "FormClose", failed, "FormClose", failed}));
+        QCOMPARE(w.platform.log, QStringList({"closeWindow", "saveNames", failed, "saveNames", failed}));
         QVERIFY(w.form.isVisible());
-        QCOMPARE(w.text("eSrcFile"), QString("/new.bin"));
-        QCOMPARE(w.text("eDestFile"), QString("/new.out"));
+        QCOMPARE(w.text("sourceField"), QString("/new.bin"));
+        QCOMPARE(w.text("destinationField"), QString("/new.out"));
         QCOMPARE(readFile(installed.program.ini), old);
         QVERIFY(!QFileInfo::exists(installed.config.ini()));
     }
@@ -220,7 +220,7 @@ void TestFormSettings::installedProgramSavesPerUser()
     {
         Window first(installed.program.program);
         QVERIFY(first.open());
-        QCOMPARE(first.text("eSrcFile"), QString("/shipped.bin"));
+        QCOMPARE(first.text("sourceField"), QString("/shipped.bin"));
         first.fill("/mine.bin", "/mine.out", "0", "0");
         QCOMPARE(cancel(first), kClosed);
         QVERIFY(!first.form.isVisible());
@@ -229,8 +229,8 @@ void TestFormSettings::installedProgramSavesPerUser()
     QCOMPARE(readFile(installed.config.ini()), QByteArray("[Setup]\nFromName=/mine.bin\nToName=/mine.out\n"));
 
     Window next(installed.program.program);
-    QCOMPARE(next.text("eSrcFile"), QString("/mine.bin"));
-    QCOMPARE(next.text("eDestFile"), QString("/mine.out"));
+    QCOMPARE(next.text("sourceField"), QString("/mine.bin"));
+    QCOMPARE(next.text("destinationField"), QString("/mine.out"));
 }
 
 void TestFormSettings::closeInAFolderNotListed_data()
@@ -272,14 +272,14 @@ void TestFormSettings::closeInAFolderNotListed()
         QVERIFY2(nobody.switched() || ::geteuid() != 0, "could not give up root");
         Window first(installed.program.program);
         QVERIFY(first.open());
-        QCOMPARE(first.text("eSrcFile"), QString(beside ? "/old.bin" : ""));
+        QCOMPARE(first.text("sourceField"), QString(beside ? "/old.bin" : ""));
         first.fill("/mine.bin", "/mine.out", "0", "0");
         QCOMPARE(cancel(first), kClosed);
         QVERIFY(!first.form.isVisible());
 
         Window next(installed.program.program);
-        QCOMPARE(next.text("eSrcFile"), QString("/mine.bin"));
-        QCOMPARE(next.text("eDestFile"), QString("/mine.out"));
+        QCOMPARE(next.text("sourceField"), QString("/mine.bin"));
+        QCOMPARE(next.text("destinationField"), QString("/mine.out"));
     }
     QVERIFY(setMode(folder, 0755));
     const QByteArray saved("[Setup]\nFromName=/mine.bin\nToName=/mine.out\n");
@@ -297,10 +297,10 @@ void TestFormSettings::settingsFileNotAFile()
     QCOMPARE(::mkfifo(QFile::encodeName(program.ini).constData(), 0644), 0);
     Window w(program.program);
     QVERIFY(w.open());
-    QCOMPARE(w.text("eSrcFile"), QString());
+    QCOMPARE(w.text("sourceField"), QString());
     w.fill("/new.bin", "/new.out", "0", "0");
     const QString failed = "error Unable to write to " + program.ini + ".";
-    QCOMPARE(cancel(w), QStringList({"sbtCancelClick", "FormClose", failed}));
+    QCOMPARE(cancel(w), QStringList({"closeWindow", "saveNames", failed}));
     QVERIFY(w.form.isVisible());
     struct stat st;
     QCOMPARE(::lstat(QFile::encodeName(program.ini).constData(), &st), 0);
@@ -325,7 +325,7 @@ void TestFormSettings::fileSizeLimitKeepsTheWindowOpen()
         testfiles::FileSizeLimit cap(4096);
         QVERIFY(cap.active());
         const QString failed = "error Unable to write to " + program.ini + ".";
-        QCOMPARE(cancel(w), QStringList({"sbtCancelClick", "FormClose", failed}));
+        QCOMPARE(cancel(w), QStringList({"closeWindow", "saveNames", failed}));
         QVERIFY(w.form.isVisible());
         QCOMPARE(readFile(program.ini), old);
         QCOMPARE(QDir(program.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -74,11 +74,11 @@ void TestLiveness::stepsFollowInput()
 
     TemporaryProgram own;
     StepRecordingPlatform platform;
-    TForm1 form(platform, QFile::encodeName(own.program));
+    MainWindow form(platform, QFile::encodeName(own.program));
     form.showCentred();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    platform.bar = form.findChild<QProgressBar*>("pBar");
+    platform.bar = form.findChild<QProgressBar*>("progressBar");
     QWidget* client = form.clientArea();
     platform.beforeStep = [&] {
         QObject* to = &form;
@@ -109,12 +109,12 @@ void TestLiveness::stepsFollowInput()
         QFile source(files.source);
         QVERIFY(source.open(QIODevice::WriteOnly) && source.resize(size));
     }
-    client->findChild<QLineEdit*>("eSrcFile")->setText(files.source);
-    client->findChild<QLineEdit*>("eDestFile")->setText(files.destination);
-    client->findChild<QLineEdit*>("spe1")->setText("0");
-    client->findChild<QLineEdit*>("spe2")->setText(QString::number(qint64(size) * 1000));
+    client->findChild<QLineEdit*>("sourceField")->setText(files.source);
+    client->findChild<QLineEdit*>("destinationField")->setText(files.destination);
+    client->findChild<QLineEdit*>("startField")->setText("0");
+    client->findChild<QLineEdit*>("endField")->setText(QString::number(qint64(size) * 1000));
     platform.log.clear();
-    QTest::mouseClick(client->findChild<QWidget*>("sbtOK"), Qt::LeftButton);
+    QTest::mouseClick(client->findChild<QWidget*>("okButton"), Qt::LeftButton);
     platform.beforeStep = nullptr;
 
     QCOMPARE(platform.log, QStringList{QString("report Succeeded. | %1 bytes have been written.").arg(size)});

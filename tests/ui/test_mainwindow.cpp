@@ -28,8 +28,8 @@
 #include "ui/spinedit.h"
 #include "app/startup.h"
 #include "ui/tooltips.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/mainwindow.h"
+#include "ui/aboutwindow.h"
 
 namespace {
 
@@ -164,26 +164,26 @@ void TestMainWindow::controls_data()
     const QString none;
     auto row = [](const char* name, const char* kind, QRect g, const QString& text, const QString& tip,
                   const char* buddy = "") { QTest::newRow(name) << name << kind << g << text << tip << buddy; };
-    row("Bevel1", "QFrame", {8, 8, 329, 169}, none, none);
-    row("Label1", "QLabel", {24, 24, 138, 17}, "Copy piece of a file:", none);
-    row("Label2", "QLabel", {24, 52, 45, 14}, "&Copy file:", none, "eSrcFile");
-    row("Label3", "QLabel", {24, 76, 12, 14}, "&to:", none, "eDestFile");
-    row("Label4", "QLabel", {24, 116, 49, 14}, "&from byte:", none, "spe1");
-    row("Label5", "QLabel", {24, 140, 12, 14}, "t&o:", none, "spe2");
-    row("sbtOK", "QToolButton", {256, 184, 81, 24}, "&OK", "start \"extraction\" ..");
-    row("sbtFileSelect", "QToolButton", {299, 48, 23, 22}, none, "select a file ..");
-    row("sbtAbout", "QToolButton", {8, 186, 23, 22}, none, "a few notes about this program ..");
-    row("sbtCancel", "QToolButton", {168, 184, 81, 24}, "&Cancel", "terminate without action ..");
-    row("eSrcFile", "QLineEdit", {80, 48, 220, 22}, none,
+    row("frame", "QFrame", {8, 8, 329, 169}, none, none);
+    row("headingLabel", "QLabel", {24, 24, 138, 17}, "Copy piece of a file:", none);
+    row("sourceLabel", "QLabel", {24, 52, 45, 14}, "&Copy file:", none, "sourceField");
+    row("destinationLabel", "QLabel", {24, 76, 12, 14}, "&to:", none, "destinationField");
+    row("startLabel", "QLabel", {24, 116, 49, 14}, "&from byte:", none, "startField");
+    row("endLabel", "QLabel", {24, 140, 12, 14}, "t&o:", none, "endField");
+    row("okButton", "QToolButton", {256, 184, 81, 24}, "&OK", "start \"extraction\" ..");
+    row("browseButton", "QToolButton", {299, 48, 23, 22}, none, "select a file ..");
+    row("aboutButton", "QToolButton", {8, 186, 23, 22}, none, "a few notes about this program ..");
+    row("cancelButton", "QToolButton", {168, 184, 81, 24}, "&Cancel", "terminate without action ..");
+    row("sourceField", "QLineEdit", {80, 48, 220, 22}, none,
         "please enter the filename of which to\n"
         "extract your preferred \"byte portion\" ..\n"
         "(you can use the button right of the field to select)");
-    row("spe1", "SpinEdit", {80, 112, 121, 23}, "0",
+    row("startField", "SpinEdit", {80, 112, 121, 23}, "0",
         "please enter the position where the\nextraction should begin from ( 0 = first byte )");
-    row("spe2", "SpinEdit", {80, 136, 121, 23}, "0", none);
-    row("eDestFile", "QLineEdit", {80, 72, 241, 22}, none,
+    row("endField", "SpinEdit", {80, 136, 121, 23}, "0", none);
+    row("destinationField", "QLineEdit", {80, 72, 241, 22}, none,
         "please enter the name under which\nyour requested file portion should be saved ..");
-    row("pBar", "QProgressBar", {216, 112, 105, 48}, none, none);
+    row("progressBar", "QProgressBar", {216, 112, 105, 48}, none, none);
 }
 
 void TestMainWindow::controls()
@@ -237,11 +237,11 @@ void TestMainWindow::fonts()
              qPrintable(QFontInfo(font).family()));
 
     for (QWidget* c : w.form.clientArea()->findChildren<QWidget*>()) {
-        if (c->objectName() == "Label1") continue;
+        if (c->objectName() == "headingLabel") continue;
         QCOMPARE(c->font().pixelSize(), 11);
         QCOMPARE(c->font().family(), QString("Arial"));
     }
-    auto* heading = w.control<QLabel>("Label1");
+    auto* heading = w.control<QLabel>("headingLabel");
     QCOMPARE(heading->font().family(), QString("Arial"));
     QCOMPARE(heading->font().pixelSize(), 15);
     QVERIFY(heading->font().bold() && heading->font().italic());
@@ -273,20 +273,20 @@ void TestMainWindow::windowFrame()
 void TestMainWindow::screenReadersSeeWindows()
 {
     Window w;
-    TfrmAbout about(&w.form, w.platform);
+    AboutWindow about(&w.form, w.platform);
     QDialog dialog;
     const auto role = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->role(); };
     QCOMPARE(role(&w.form), QAccessible::Window);
     QCOMPARE(role(&about), QAccessible::Window);
     QCOMPARE(role(&dialog), QAccessible::Dialog);
-    QCOMPARE(role(w.control("eSrcFile")), QAccessible::EditableText);
+    QCOMPARE(role(w.control("sourceField")), QAccessible::EditableText);
 }
 
 void TestMainWindow::progressBarAtStart()
 {
     Window w;
     QVERIFY(w.open());
-    auto* bar = w.control<QProgressBar>("pBar");
+    auto* bar = w.control<QProgressBar>("progressBar");
     QVERIFY(bar->isHidden());
     QCOMPARE(bar->orientation(), Qt::Vertical);
     QCOMPARE(bar->minimum(), 0);
@@ -300,14 +300,14 @@ void TestMainWindow::buttonsNeverTakeTheFocus()
 {
     Window w;
     QVERIFY(w.open());
-    QCOMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
-    for (const char* name : {"sbtOK", "sbtFileSelect", "sbtAbout"}) {
+    QCOMPARE(QApplication::focusWidget(), w.control("sourceField"));
+    for (const char* name : {"okButton", "browseButton", "aboutButton"}) {
         QCOMPARE(w.control(name)->focusPolicy(), Qt::NoFocus);
         closeAboutWhenUp();  // and the focus comes back
         QTest::mouseClick(w.control(name), Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), w.control("eSrcFile"));
+        QTRY_COMPARE(QApplication::focusWidget(), w.control("sourceField"));
     }
-    QCOMPARE(w.control("sbtCancel")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w.control("cancelButton")->focusPolicy(), Qt::NoFocus);
     QCOMPARE(w.form.closeBox()->focusPolicy(), Qt::NoFocus);
 }
 
@@ -316,7 +316,7 @@ void TestMainWindow::picturesAreBuiltIn()
     // The pictures are compiled into the program: built without them, the
     // window would show bare buttons and no icon.
     Window w;
-    for (const char* name : {"sbtOK", "sbtCancel", "sbtFileSelect", "sbtAbout"})
+    for (const char* name : {"okButton", "cancelButton", "browseButton", "aboutButton"})
         QVERIFY2(!w.control<QAbstractButton>(name)->icon().isNull(), name);
     QVERIFY(!w.form.windowIcon().isNull());
     QVERIFY(!bannerPicture().isNull());
@@ -332,7 +332,7 @@ void TestMainWindow::pictureButtons()
         return QIcon(pixmap);
     };
     // Picture and caption centred together, 4 pixels apart.
-    auto* ok = w.control<SpeedButton>("sbtOK");
+    auto* ok = w.control<SpeedButton>("okButton");
     ok->setIcon(solid({20, 20}, Qt::green));
     const int caption = ok->fontMetrics().horizontalAdvance("OK");
     const QRect glyph = ok->glyphRect();
@@ -343,7 +343,7 @@ void TestMainWindow::pictureButtons()
     QCOMPARE(ok->grab().toImage().pixelColor(glyph.center()), QColor(Qt::green));
 
     // The About picture sits at the left edge.
-    auto* about = w.control<SpeedButton>("sbtAbout");
+    auto* about = w.control<SpeedButton>("aboutButton");
     about->setIcon(solid({21, 18}, Qt::magenta));
     QCOMPARE(about->glyphRect(), QRect(0, 2, 21, 18));
     const QImage aboutImage = about->grab().toImage();
@@ -351,7 +351,7 @@ void TestMainWindow::pictureButtons()
     QVERIFY(aboutImage.pixelColor(22, 10) != QColor(Qt::magenta));
 
     // Without a picture the caption alone is centred.
-    auto* cancel = w.control<SpeedButton>("sbtCancel");
+    auto* cancel = w.control<SpeedButton>("cancelButton");
     cancel->setIcon(QIcon());
     QCOMPARE(cancel->captionRect().left(), (81 - cancel->fontMetrics().horizontalAdvance("Cancel")) / 2);
 }
@@ -392,12 +392,12 @@ void TestMainWindow::tabOrder()
 {
     Window w;
     QVERIFY(w.open());
-    const QStringList cycle = {"eSrcFile", "eDestFile", "spe1", "spe2", "eSrcFile"};
+    const QStringList cycle = {"sourceField", "destinationField", "startField", "endField", "sourceField"};
     for (const QString& name : cycle) {
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(QApplication::focusWidget()->objectName(), QString("eDestFile"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("destinationField"));
     for (qsizetype i = cycle.size() - 1; i >= 0; --i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), cycle[(i + cycle.size() - 1) % (cycle.size() - 1)]);
@@ -410,11 +410,11 @@ void TestMainWindow::accessKeys_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     // clang-format off
-    QTest::newRow("Alt+C, not Cancel") << int(Qt::Key_C) << "spe2" << "eSrcFile";
-    QTest::newRow("Alt+T") << int(Qt::Key_T) << "eSrcFile" << "eDestFile";
-    QTest::newRow("Alt+F") << int(Qt::Key_F) << "eSrcFile" << "spe1";
-    QTest::newRow("Alt+O, not OK") << int(Qt::Key_O) << "eSrcFile" << "spe2";
-    QTest::newRow("Alt+O from within a spin field") << int(Qt::Key_O) << "spe1" << "spe2";
+    QTest::newRow("Alt+C, not Cancel") << int(Qt::Key_C) << "endField" << "sourceField";
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << "sourceField" << "destinationField";
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << "sourceField" << "startField";
+    QTest::newRow("Alt+O, not OK") << int(Qt::Key_O) << "sourceField" << "endField";
+    QTest::newRow("Alt+O from within a spin field") << int(Qt::Key_O) << "startField" << "endField";
     // clang-format on
 }
 
@@ -431,33 +431,33 @@ void TestMainWindow::accessKeys()
     QCOMPARE(QApplication::focusWidget()->objectName(), to);
     // Nothing clicked, nothing typed.
     QVERIFY(w.form.isVisible());
-    QVERIFY(!w.platform.log.contains("sbtOKClick") && !w.platform.log.contains("sbtCancelClick"));
+    QVERIFY(!w.platform.log.contains("copyRange") && !w.platform.log.contains("closeWindow"));
     QVERIFY(!w.platform.log.contains("beep"));
-    QCOMPARE(w.control<QLineEdit>(qPrintable(from))->text(), from.startsWith("spe") ? QString("0") : QString());
+    QCOMPARE(w.control<QLineEdit>(qPrintable(from))->text(), (from == "startField" || from == "endField") ? QString("0") : QString());
 }
 
 void TestMainWindow::enterAndEscapeDoNothing()
 {
     Window w;
     QVERIFY(w.open());
-    w.control<QLineEdit>("eDestFile")->setText("x");
-    for (const char* name : {"eSrcFile", "eDestFile"}) {
+    w.control<QLineEdit>("destinationField")->setText("x");
+    for (const char* name : {"sourceField", "destinationField"}) {
         w.control(name)->setFocus();
         QTest::keyClick(w.control(name), Qt::Key_Return);
         QTest::keyClick(w.control(name), Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(w.control(name), Qt::Key_Escape);
     }
     // Only the focus move, whose probe finds the empty source field.
-    QCOMPARE(w.platform.log, QStringList({"eSrcFileExit", "report Problem. | Error #2 accessing ."}));
+    QCOMPARE(w.platform.log, QStringList({"probeSourceField", "report Problem. | Error #2 accessing ."}));
     QVERIFY(w.form.isVisible());
     // In a spin field, Enter beeps.
-    w.control("spe1")->setFocus();
+    w.control("startField")->setFocus();
     w.platform.log.clear();
-    QTest::keyClick(w.control("spe1"), Qt::Key_Return);
-    QTest::keyClick(w.control("spe1"), Qt::Key_Escape);
+    QTest::keyClick(w.control("startField"), Qt::Key_Return);
+    QTest::keyClick(w.control("startField"), Qt::Key_Escape);
     QCOMPARE(w.platform.log, QStringList({"beep"}));
     // So does the keypad's Enter, in either.
-    for (const char* name : {"spe1", "spe2"}) {
+    for (const char* name : {"startField", "endField"}) {
         w.control(name)->setFocus();
         w.platform.log.clear();
         QTest::keyClick(w.control(name), Qt::Key_Enter, Qt::KeypadModifier);
@@ -471,7 +471,7 @@ void TestMainWindow::okKeyFromEachField_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<Move>("press");
-    for (const char* field : {"eSrcFile", "eDestFile", "spe1", "spe2"}) {
+    for (const char* field : {"sourceField", "destinationField", "startField", "endField"}) {
         QTest::addRow("Ctrl+Return in %s", field) << field << moves::okKey(Qt::Key_Return);
         QTest::addRow("Ctrl+Enter in %s", field) << field << moves::okKey(Qt::Key_Enter);
     }
@@ -489,12 +489,12 @@ void TestMainWindow::okKeyFromEachField()
     w.control(qPrintable(field))->setFocus(Qt::TabFocusReason);
     w.platform.log.clear();
     press(w);
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "report Succeeded. | 4000 bytes have been written."}));
+    QCOMPARE(w.platform.log, QStringList({"copyRange", "report Succeeded. | 4000 bytes have been written."}));
     QCOMPARE(readFile(files.destination), files.bytes.mid(1000, 4000));
     // The key moved nothing and typed nothing.
     QCOMPARE(QApplication::focusWidget(), w.control(qPrintable(field)));
-    QCOMPARE(w.text("spe1"), QString("1000"));
-    QCOMPARE(w.text("spe2"), QString("5000"));
+    QCOMPARE(w.text("startField"), QString("1000"));
+    QCOMPARE(w.text("endField"), QString("5000"));
 }
 
 // Where a click cannot reach OK, neither can its key: behind the modal About
@@ -539,7 +539,7 @@ void TestMainWindow::okKeyNotPastAnotherWindow()
             press(Qt::Key_Return);
             if (modal->isVisible()) press(Qt::Key_Enter);
         });
-        QTest::mouseClick(w.control(inFront == InFront::About ? "sbtAbout" : "sbtFileSelect"), Qt::LeftButton);
+        QTest::mouseClick(w.control(inFront == InFront::About ? "aboutButton" : "browseButton"), Qt::LeftButton);
         QVERIFY(pressed >= 3);
         break;
     case InFront::OtherWindow: {
@@ -550,7 +550,7 @@ void TestMainWindow::okKeyNotPastAnotherWindow()
         break;
     }
     }
-    QVERIFY2(!w.platform.log.contains("sbtOKClick") && !w.platform.log.contains("beep"),
+    QVERIFY2(!w.platform.log.contains("copyRange") && !w.platform.log.contains("beep"),
              qPrintable(w.platform.log.join(" / ")));
     QCOMPARE(readFile(files.destination), QByteArray("<missing>"));
 }
@@ -561,12 +561,12 @@ void TestMainWindow::selectionOnEntry_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("selected");
     // clang-format off
-    QTest::newRow("first activation") << Entry::Activation << "eSrcFile" << true;
-    QTest::newRow("Tab") << Entry::Tab << "eDestFile" << true;
-    QTest::newRow("Shift+Tab") << Entry::Backtab << "spe2" << true;
-    QTest::newRow("access key") << Entry::AccessKey << "spe1" << true;
-    QTest::newRow("spin arrow") << Entry::SpinArrow << "spe2" << true;
-    QTest::newRow("left click") << Entry::Click << "eDestFile" << false;
+    QTest::newRow("first activation") << Entry::Activation << "sourceField" << true;
+    QTest::newRow("Tab") << Entry::Tab << "destinationField" << true;
+    QTest::newRow("Shift+Tab") << Entry::Backtab << "endField" << true;
+    QTest::newRow("access key") << Entry::AccessKey << "startField" << true;
+    QTest::newRow("spin arrow") << Entry::SpinArrow << "endField" << true;
+    QTest::newRow("left click") << Entry::Click << "destinationField" << false;
     // clang-format on
 }
 
@@ -576,12 +576,12 @@ void TestMainWindow::selectionOnEntry()
     QFETCH(QString, field);
     QFETCH(bool, selected);
     Window w;
-    for (const char* name : {"eSrcFile", "eDestFile", "spe1", "spe2"})
+    for (const char* name : {"sourceField", "destinationField", "startField", "endField"})
         w.control<QLineEdit>(name)->setText(QStringLiteral("%1 text").arg(name));
     QVERIFY(w.open());
     auto* target = w.control<QLineEdit>(qPrintable(field));
     QVERIFY(target);
-    QWidget* source = w.control("eSrcFile");
+    QWidget* source = w.control("sourceField");
     switch (how) {
     case Entry::Activation: break;
     case Entry::Tab: QTest::keyClick(source, Qt::Key_Tab); break;
@@ -598,9 +598,9 @@ void TestMainWindow::selectionOnEntry()
 void TestMainWindow::selectionKeptOnReactivation()
 {
     Window w;
-    w.control<QLineEdit>("eDestFile")->setText("some/name");
+    w.control<QLineEdit>("destinationField")->setText("some/name");
     QVERIFY(w.open());
-    auto* field = w.control<QLineEdit>("eDestFile");
+    auto* field = w.control<QLineEdit>("destinationField");
     QTest::mouseClick(field, Qt::LeftButton);
     field->setSelection(2, 3);
     const QColor highlight = field->palette().color(QPalette::Active, QPalette::Highlight);
@@ -638,20 +638,20 @@ void TestMainWindow::toolTips_data()
         "(you can use the button right of the field to select)";
     const QString startTip = "please enter the position where the\nextraction should begin from ( 0 = first byte )";
     // clang-format off
-    for (const char* name : {"Bevel1", "Label1", "Label2", "Label3", "Label4", "Label5", "pBar", "spe2"})
+    for (const char* name : {"frame", "headingLabel", "sourceLabel", "destinationLabel", "startLabel", "endLabel", "progressBar", "endField"})
         QTest::newRow(name) << name << kWindowTip;
     QTest::newRow("bare window") << "" << kWindowTip;
-    QTest::newRow("spe2 up arrow") << "spe2/up" << kWindowTip;
-    QTest::newRow("spe2 down arrow") << "spe2/down" << kWindowTip;
-    QTest::newRow("spe1") << "spe1" << startTip;
-    QTest::newRow("spe1 up arrow") << "spe1/up" << startTip;
-    QTest::newRow("spe1 down arrow") << "spe1/down" << startTip;
-    QTest::newRow("eSrcFile") << "eSrcFile" << srcTip;
-    QTest::newRow("eDestFile") << "eDestFile" << "please enter the name under which\nyour requested file portion should be saved ..";
-    QTest::newRow("sbtOK") << "sbtOK" << "start \"extraction\" ..";
-    QTest::newRow("sbtCancel") << "sbtCancel" << "terminate without action ..";
-    QTest::newRow("sbtAbout") << "sbtAbout" << "a few notes about this program ..";
-    QTest::newRow("sbtFileSelect") << "sbtFileSelect" << "select a file ..";
+    QTest::newRow("endField up arrow") << "endField/up" << kWindowTip;
+    QTest::newRow("endField down arrow") << "endField/down" << kWindowTip;
+    QTest::newRow("startField") << "startField" << startTip;
+    QTest::newRow("startField up arrow") << "startField/up" << startTip;
+    QTest::newRow("startField down arrow") << "startField/down" << startTip;
+    QTest::newRow("sourceField") << "sourceField" << srcTip;
+    QTest::newRow("destinationField") << "destinationField" << "please enter the name under which\nyour requested file portion should be saved ..";
+    QTest::newRow("okButton") << "okButton" << "start \"extraction\" ..";
+    QTest::newRow("cancelButton") << "cancelButton" << "terminate without action ..";
+    QTest::newRow("aboutButton") << "aboutButton" << "a few notes about this program ..";
+    QTest::newRow("browseButton") << "browseButton" << "select a file ..";
     // clang-format on
 }
 
@@ -661,7 +661,7 @@ void TestMainWindow::toolTips()
     QFETCH(QString, tip);
     Window w;
     QVERIFY(w.open());
-    w.control("pBar")->show();  // as the first copy leaves it
+    w.control("progressBar")->show();  // as the first copy leaves it
     QWidget* target = w.form.clientArea();
     for (const QString& part : path.split('/', Qt::SkipEmptyParts)) target = target->findChild<QWidget*>(part);
     QVERIFY(target);
@@ -675,7 +675,7 @@ void TestMainWindow::toolTipTiming()
 {
     Window w;
     QVERIFY(w.open());
-    QStyle* style = w.control("Label2")->style();
+    QStyle* style = w.control("sourceLabel")->style();
     QCOMPARE(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     QCOMPARE(style->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 2500);
     for (QWidget* c : w.form.clientArea()->findChildren<QWidget*>()) QCOMPARE(c->toolTipDuration(), 2500);
@@ -684,7 +684,7 @@ void TestMainWindow::toolTipTiming()
     // The pointer rests on a label: the window's text after 500 ms.
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseMove(w.control("Label4"), QPoint(3, 3));
+    QTest::mouseMove(w.control("startLabel"), QPoint(3, 3));
     QTest::qWait(350);
     QVERIFY(!QToolTip::isVisible());
     QTRY_VERIFY(QToolTip::isVisible());
@@ -695,7 +695,7 @@ void TestMainWindow::toolTipTiming()
     // tooltip that is up. Waiting the full delay would hide it in between.
     {
         ToolTipHides hides;
-        QTest::mouseMove(w.control("spe1"), QPoint(5, 5));
+        QTest::mouseMove(w.control("startField"), QPoint(5, 5));
         QTRY_VERIFY(QToolTip::text().startsWith("please enter the position"));
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(hides.count, 0);
@@ -728,12 +728,12 @@ void TestMainWindow::toolTipStaysForTheSameText_data()
     QTest::addColumn<QString>("tip");
     const QString startTip = "please enter the position where the\nextraction should begin from ( 0 = first byte )";
     // clang-format off
-    QTest::newRow("label \"to:\" onto the end field") << "Label5" << QPoint(3, 3) << "spe2" << kWindowTip;
-    QTest::newRow("bare window onto the end field's arrow") << "" << QPoint(3, 3) << "spe2/up" << kWindowTip;
+    QTest::newRow("label \"to:\" onto the end field") << "endLabel" << QPoint(3, 3) << "endField" << kWindowTip;
+    QTest::newRow("bare window onto the end field's arrow") << "" << QPoint(3, 3) << "endField/up" << kWindowTip;
     // Most of the window's surface around the fields is the bevel.
-    QTest::newRow("bevel onto the end field's arrow") << "Bevel1" << QPoint(150, 5) << "spe2/down" << kWindowTip;
-    QTest::newRow("end field onto its arrow") << "spe2" << QPoint(5, 5) << "spe2/down" << kWindowTip;
-    QTest::newRow("start field onto its arrow") << "spe1" << QPoint(5, 5) << "spe1/up" << startTip;
+    QTest::newRow("bevel onto the end field's arrow") << "frame" << QPoint(150, 5) << "endField/down" << kWindowTip;
+    QTest::newRow("end field onto its arrow") << "endField" << QPoint(5, 5) << "endField/down" << kWindowTip;
+    QTest::newRow("start field onto its arrow") << "startField" << QPoint(5, 5) << "startField/up" << startTip;
     // clang-format on
 }
 
@@ -777,24 +777,24 @@ void TestMainWindow::sourceFieldExit_data()
     // clang-format off
     QTest::newRow("Tab") << moves::keyInSource(Qt::Key_Tab) << 1 << false;
     QTest::newRow("Shift+Tab") << moves::keyInSource(Qt::Key_Backtab, Qt::ShiftModifier) << 1 << false;
-    QTest::newRow("click into another field") << moves::click("spe1") << 1 << false;
+    QTest::newRow("click into another field") << moves::click("startField") << 1 << false;
     QTest::newRow("access key") << moves::keyInSource(Qt::Key_T, Qt::AltModifier) << 1 << false;
     QTest::newRow("spin arrow click") << Move(moves::endFieldUpArrow) << 1 << true;
-    QTest::newRow("OK button") << moves::click("sbtOK") << 0 << false;
-    QTest::newRow("browse button") << moves::click("sbtFileSelect") << 0 << false;
+    QTest::newRow("OK button") << moves::click("okButton") << 0 << false;
+    QTest::newRow("browse button") << moves::click("browseButton") << 0 << false;
     QTest::newRow("About button") << Move([](Window& w) {
         closeAboutWhenUp();
-        QTest::mouseClick(w.control("sbtAbout"), Qt::LeftButton);
+        QTest::mouseClick(w.control("aboutButton"), Qt::LeftButton);
     }) << 0 << false;
     QTest::newRow("another window takes the focus") << Move([](Window& w) {
         OtherWindow other;
         QVERIFY(other.activate());
         w.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
-        QVERIFY(w.control("eSrcFile")->hasFocus());
+        QVERIFY(w.control("sourceField")->hasFocus());
     }) << 0 << false;
     QTest::newRow("leaving another field") << Move([](Window& w) {
-        QTest::keyClick(w.control("eSrcFile"), Qt::Key_Tab);
+        QTest::keyClick(w.control("sourceField"), Qt::Key_Tab);
         w.platform.log.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }) << 0 << false;
@@ -808,14 +808,14 @@ void TestMainWindow::sourceFieldExit()
     QFETCH(bool, steps);
     Window w;
     QVERIFY(w.open());
-    QVERIFY(w.control("eSrcFile")->hasFocus());
+    QVERIFY(w.control("sourceField")->hasFocus());
     action(w);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(w.ran("eSrcFileExit"), runs);
+    QCOMPARE(w.ran("probeSourceField"), runs);
     if (steps) {
         // The focus moved first, and the step still came.
-        QCOMPARE(w.platform.log.first(), QString("eSrcFileExit"));
-        QCOMPARE(w.control<QLineEdit>("spe2")->text(), QString("1"));
+        QCOMPARE(w.platform.log.first(), QString("probeSourceField"));
+        QCOMPARE(w.control<QLineEdit>("endField")->text(), QString("1"));
     }
 }
 
@@ -913,7 +913,7 @@ void TestMainWindow::systemMenu()
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
     QTRY_VERIFY(w.form.isActiveWindow());
-    QTest::keyClick(w.control("eSrcFile"), Qt::Key_Space, Qt::AltModifier);
+    QTest::keyClick(w.control("sourceField"), Qt::Key_Space, Qt::AltModifier);
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), w.form.mapToGlobal(QPoint(3, 21)));
     menu->hide();
@@ -939,8 +939,8 @@ void TestMainWindow::keyboardMove()
     QVERIFY(!w.form.inKeyboardMove());
     QCOMPARE(w.form.pos(), start + QPoint(-8, 0));
     // The keys are the fields' again.
-    QTest::keyClick(w.control("eSrcFile"), Qt::Key_A);
-    QCOMPARE(w.control<QLineEdit>("eSrcFile")->text(), QString("a"));
+    QTest::keyClick(w.control("sourceField"), Qt::Key_A);
+    QCOMPARE(w.control<QLineEdit>("sourceField")->text(), QString("a"));
 
     // While a move lasts, Ctrl+Enter is its Enter, not OK's key.
     w.platform.log.clear();
@@ -959,11 +959,11 @@ void TestMainWindow::closeWays_data()
     QTest::addColumn<CloseWay>("way");
     QTest::addColumn<QStringList>("log");
     // clang-format off
-    QTest::newRow("Cancel") << CloseWay::Cancel << QStringList{"sbtCancelClick", "FormClose", "quit"};
-    QTest::newRow("close box") << CloseWay::CloseBox << QStringList{"FormClose", "quit"};
-    QTest::newRow("Alt+F4") << CloseWay::AltF4 << QStringList{"FormClose", "quit"};
-    QTest::newRow("system menu") << CloseWay::SystemMenu << QStringList{"FormClose", "quit"};
-    QTest::newRow("window system") << CloseWay::WindowSystem << QStringList{"FormClose", "quit"};
+    QTest::newRow("Cancel") << CloseWay::Cancel << QStringList{"closeWindow", "saveNames", "quit"};
+    QTest::newRow("close box") << CloseWay::CloseBox << QStringList{"saveNames", "quit"};
+    QTest::newRow("Alt+F4") << CloseWay::AltF4 << QStringList{"saveNames", "quit"};
+    QTest::newRow("system menu") << CloseWay::SystemMenu << QStringList{"saveNames", "quit"};
+    QTest::newRow("window system") << CloseWay::WindowSystem << QStringList{"saveNames", "quit"};
     // clang-format on
 }
 
@@ -975,9 +975,9 @@ void TestMainWindow::closeWays()
     QVERIFY(w.open());
     w.platform.log.clear();
     switch (way) {
-    case CloseWay::Cancel: QTest::mouseClick(w.control("sbtCancel"), Qt::LeftButton); break;
+    case CloseWay::Cancel: QTest::mouseClick(w.control("cancelButton"), Qt::LeftButton); break;
     case CloseWay::CloseBox: QTest::mouseClick(w.form.closeBox(), Qt::LeftButton); break;
-    case CloseWay::AltF4: QTest::keyClick(w.control("eSrcFile"), Qt::Key_F4, Qt::AltModifier); break;
+    case CloseWay::AltF4: QTest::keyClick(w.control("sourceField"), Qt::Key_F4, Qt::AltModifier); break;
     case CloseWay::SystemMenu: w.form.systemMenu()->actions().last()->trigger(); break;
     case CloseWay::WindowSystem: w.form.windowHandle()->close(); break;
     }
@@ -997,10 +997,10 @@ void TestMainWindow::copyThroughTheWindow_data()
     QTest::addColumn<int>("copiedFrom");
     QTest::addColumn<int>("copied");
     // clang-format off
-    QTest::newRow("two chunks") << "1000" << "5000" << true << QStringList{"sbtOKClick", "report Succeeded. | 4000 bytes have been written."} << QList<int>{51, 100} << 1000 << 4000;
-    QTest::newRow("past the end of the source") << "4900" << "5100" << true << QStringList{"sbtOKClick", "report Succeeded. | 100 bytes have been written."} << QList<int>{50} << 4900 << 100;
-    QTest::newRow("no destination") << "0" << "10" << false << QStringList{"sbtOKClick", "report Problem. | No destination filename entered."} << QList<int>{} << 0 << -1;
-    QTest::newRow("start does not convert") << "abc" << "10" << true << QStringList{"sbtOKClick", "error 'abc' is not a valid integer value."} << QList<int>{} << 0 << 0;
+    QTest::newRow("two chunks") << "1000" << "5000" << true << QStringList{"copyRange", "report Succeeded. | 4000 bytes have been written."} << QList<int>{51, 100} << 1000 << 4000;
+    QTest::newRow("past the end of the source") << "4900" << "5100" << true << QStringList{"copyRange", "report Succeeded. | 100 bytes have been written."} << QList<int>{50} << 4900 << 100;
+    QTest::newRow("no destination") << "0" << "10" << false << QStringList{"copyRange", "report Problem. | No destination filename entered."} << QList<int>{} << 0 << -1;
+    QTest::newRow("start does not convert") << "abc" << "10" << true << QStringList{"copyRange", "error 'abc' is not a valid integer value."} << QList<int>{} << 0 << 0;
     // clang-format on
 }
 
@@ -1017,18 +1017,18 @@ void TestMainWindow::copyThroughTheWindow()
     QVERIFY(files.make(5000));
     Window w;
     QVERIFY(w.open());
-    auto* pBar = w.control<QProgressBar>("pBar");
+    auto* progressBar = w.control<QProgressBar>("progressBar");
     QList<int> values;
-    connect(pBar, &QProgressBar::valueChanged, pBar, [&](int v) { values << v; });
+    connect(progressBar, &QProgressBar::valueChanged, progressBar, [&](int v) { values << v; });
     w.copy(files.source, destination ? files.destination : QString(), start, end);
 
     QCOMPARE(w.platform.log, log);
     QCOMPARE(values, bar);
-    QCOMPARE(pBar->isVisible(), destination);
+    QCOMPARE(progressBar->isVisible(), destination);
     QCOMPARE(readFile(files.destination), copied < 0 ? QByteArray("<missing>") : files.bytes.mid(copiedFrom, copied));
     // The window keeps its state.
-    QCOMPARE(w.control<QLineEdit>("spe1")->text(), start);
-    QCOMPARE(w.control<QLineEdit>("eSrcFile")->text(), files.source);
+    QCOMPARE(w.control<QLineEdit>("startField")->text(), start);
+    QCOMPARE(w.control<QLineEdit>("sourceField")->text(), files.source);
     QVERIFY(!w.form.copying());
 }
 
@@ -1042,13 +1042,13 @@ void TestMainWindow::barShowsTheCopysLastValue()
     QVERIFY(files.make(5000));
     Window w;
     QVERIFY(w.open());
-    auto* pBar = w.control<QProgressBar>("pBar");
+    auto* progressBar = w.control<QProgressBar>("progressBar");
     w.copy(files.source, files.destination, "0", "6000");
 
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "report Succeeded. | 5000 bytes have been written."}));
-    QCOMPARE(pBar->value(), 83);
+    QCOMPARE(w.platform.log, QStringList({"copyRange", "report Succeeded. | 5000 bytes have been written."}));
+    QCOMPARE(progressBar->value(), 83);
     // What the window holds on screen, against the same place drawn afresh.
-    const QRect place(pBar->mapTo(&w.form, QPoint(0, 0)), pBar->size());
+    const QRect place(progressBar->mapTo(&w.form, QPoint(0, 0)), progressBar->size());
     const QImage shown = w.form.screen()
                              ->grabWindow(w.form.winId(), place.x(), place.y(), place.width(), place.height())
                              .toImage()
@@ -1067,9 +1067,9 @@ void TestMainWindow::editDuringCopy_data()
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<int>("copied");
     // clang-format off
-    QTest::newRow("end lowered") << "spe2" << "3000" << "report Succeeded. | 4096 bytes have been written." << 4096;
-    QTest::newRow("start raised") << "spe1" << "19000" << "report Succeeded. | 2048 bytes have been written." << 2048;
-    QTest::newRow("end no longer a number") << "spe2" << "12x" << "error '12x' is not a valid integer value." << 2048;
+    QTest::newRow("end lowered") << "endField" << "3000" << "report Succeeded. | 4096 bytes have been written." << 4096;
+    QTest::newRow("start raised") << "startField" << "19000" << "report Succeeded. | 2048 bytes have been written." << 2048;
+    QTest::newRow("end no longer a number") << "endField" << "12x" << "error '12x' is not a valid integer value." << 2048;
     // clang-format on
 }
 
@@ -1089,7 +1089,7 @@ void TestMainWindow::editDuringCopy()
 
     w.copy(files.source, files.destination, "0", QString::number(files.bytes.size()));
 
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", outcome}));
+    QCOMPARE(w.platform.log, QStringList({"copyRange", outcome}));
     QCOMPARE(readFile(files.destination), files.bytes.left(copied));
 }
 
@@ -1102,8 +1102,8 @@ void TestMainWindow::handlerErrorKeepsTheWindow()
     QVERIFY(w.open());
     w.copy(files.source, files.destination, "0", "ten");
     QCOMPARE(w.platform.log.last(), QString("error 'ten' is not a valid integer value."));
-    w.control<QLineEdit>("spe2")->setText("10");
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    w.control<QLineEdit>("endField")->setText("10");
+    QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
     QCOMPARE(w.platform.log.last(), QString("report Succeeded. | 10 bytes have been written."));
 }
 
@@ -1113,7 +1113,7 @@ namespace {
 void pressWays()
 {
     QTest::addColumn<Move>("press");
-    QTest::newRow("click") << moves::click("sbtOK");
+    QTest::newRow("click") << moves::click("okButton");
     QTest::newRow("Ctrl+Return") << moves::okKey(Qt::Key_Return);
     QTest::newRow("Ctrl+Enter") << moves::okKey(Qt::Key_Enter);
 }
@@ -1137,11 +1137,11 @@ void TestMainWindow::closeDuringCopy()
     };
 
     // In the copy's first event step: a close, then a changed field and another close.
-    QMetaObject::invokeMethod(w.control("sbtCancel"), "click", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(w.control("cancelButton"), "click", Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         &w.form,
         [&] {
-            w.control<QLineEdit>("eDestFile")->setText("/changed.out");
+            w.control<QLineEdit>("destinationField")->setText("/changed.out");
             QTest::mouseClick(w.form.closeBox(), Qt::LeftButton);
         },
         Qt::QueuedConnection);
@@ -1149,7 +1149,7 @@ void TestMainWindow::closeDuringCopy()
     w.platform.log.clear();
     press(w);
 
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtCancelClick", "FormClose", "FormClose",
+    QCOMPARE(w.platform.log, QStringList({"copyRange", "closeWindow", "saveNames", "saveNames",
                                           "report Succeeded. | 6149 bytes have been written.", "quit"}));
     QVERIFY(visibleAtReport);
     // Each close saved at once, before the copy ended.
@@ -1172,8 +1172,8 @@ void TestMainWindow::okDuringCopyIsRefused()
     QMetaObject::invokeMethod(
         &w.form, [&] { press(w); }, Qt::QueuedConnection);
     w.copy(files.source, files.destination, "0", QString::number(files.bytes.size()));
-    QCOMPARE(w.platform.log, QStringList({"sbtOKClick", "sbtOKClick", "beep",
-                                          "report Succeeded. | 6144 bytes have been written.", "sbtOKClick", "beep"}));
+    QCOMPARE(w.platform.log, QStringList({"copyRange", "copyRange", "beep",
+                                          "report Succeeded. | 6144 bytes have been written.", "copyRange", "beep"}));
     QCOMPARE(readFile(files.destination), files.bytes);
     QVERIFY(w.form.isVisible());
 }

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "ui/readablecolour.h"
-#include "ui/unit2.h"
+#include "ui/aboutwindow.h"
 #include "windowfixture.h"
 
 namespace {
@@ -129,10 +129,10 @@ void TestPalette::windows()
     QApplication::setPalette(dark ? darkPalette() : lightPalette());
     Window w;
     QVERIFY(w.open());
-    TfrmAbout about(&w.form, w.platform);
+    AboutWindow about(&w.form, w.platform);
 
-    const QList<Colours> main{{"Label1", kGreen}};
-    const QList<Colours> info{{"Label1", kGreen}, {"Label3", kNavy}, {"lblURL", kNavy}, {"lblMail", kNavy}};
+    const QList<Colours> main{{"headingLabel", kGreen}};
+    const QList<Colours> info{{"headingLabel", kGreen}, {"noticeLabel", kNavy}, {"webLink", kNavy}, {"mailLink", kNavy}};
     QList<std::pair<QLabel*, QColor>> labels;
     for (const Colours& c : main) labels.append({w.control<QLabel>(qPrintable(c.label)), c.fixed});
     for (const Colours& c : info) labels.append({about.findChild<QLabel*>(c.label), c.fixed});
@@ -160,9 +160,9 @@ void TestPalette::followsAPaletteSwitch()
     QApplication::setPalette(lightPalette());
     Window w;
     QVERIFY(w.open());
-    TfrmAbout about(&w.form, w.platform);
-    auto* heading = w.control<QLabel>("Label1");
-    auto* link = about.findChild<QLabel*>("lblURL");
+    AboutWindow about(&w.form, w.platform);
+    auto* heading = w.control<QLabel>("headingLabel");
+    auto* link = about.findChild<QLabel*>("webLink");
     QCOMPARE(seen(heading).text, kGreen);
     QCOMPARE(seen(link).text, kNavy);
 
@@ -187,7 +187,7 @@ void TestPalette::fieldSelectionFollowsAPaletteSwitch()
     QApplication::setPalette(lightPalette());
     Window w;
     QVERIFY(w.open());
-    auto* field = w.control<QLineEdit>("eDestFile");
+    auto* field = w.control<QLineEdit>("destinationField");
     field->setText("some/name");
     QTest::mouseClick(field, Qt::LeftButton);
     field->setSelection(2, 3);
@@ -201,7 +201,7 @@ void TestPalette::fieldSelectionFollowsAPaletteSwitch()
         const QPalette app = QApplication::palette();
         QTRY_COMPARE(field->palette().color(QPalette::Inactive, QPalette::Base),
                      app.color(QPalette::Inactive, QPalette::Base));
-        for (const char* name : {"eSrcFile", "eDestFile", "spe1", "spe2"}) {
+        for (const char* name : {"sourceField", "destinationField", "startField", "endField"}) {
             const QPalette shown = w.control(name)->palette();
             QCOMPARE(shown.color(QPalette::Inactive, QPalette::Highlight),
                      app.color(QPalette::Inactive, QPalette::Base));
@@ -219,7 +219,7 @@ void TestPalette::fieldSelectionFollowsAPaletteSwitch()
 void TestPalette::ownPaletteChangeIsFollowedOnce()
 {
     Window w;
-    auto* field = w.control<QLineEdit>("spe1");
+    auto* field = w.control<QLineEdit>("startField");
     EventCounter changes(field, QEvent::PaletteChange);
     QPalette own = field->palette();
     own.setColor(QPalette::Inactive, QPalette::Base, QColor(0x20, 0x40, 0x60));

@@ -175,7 +175,7 @@ void TestSourceField::probeThroughTheWindow_data()
     // clang-format off
     QTest::newRow("Tab") << tab << "<dir>/src.bin" << -1 << "5000" << none;
     QTest::newRow("Shift+Tab") << moves::keyInSource(Qt::Key_Backtab, Qt::ShiftModifier) << "<dir>/src.bin" << -1 << "5000" << none;
-    QTest::newRow("click into another field") << moves::click("eDestFile") << "<dir>/src.bin" << -1 << "5000" << none;
+    QTest::newRow("click into another field") << moves::click("destinationField") << "<dir>/src.bin" << -1 << "5000" << none;
     QTest::newRow("access key") << moves::keyInSource(Qt::Key_F, Qt::AltModifier) << "<dir>/src.bin" << -1 << "5000" << none;
     // The probe comes first, then the step from the probed size.
     QTest::newRow("end field's up arrow") << Move(moves::endFieldUpArrow) << "<dir>/src.bin" << -1 << "5001" << none;
@@ -201,20 +201,20 @@ void TestSourceField::probeThroughTheWindow()
     // A hand-edited end field, replaced by each probe.
     w.fill(text, QString(), "0", "123");
     w.platform.log.clear();
-    QWidget* src = w.control("eSrcFile");
+    QWidget* src = w.control("sourceField");
     QVERIFY(src->hasFocus());
     {
         support::FaultScript faults(
             [fault](rawfault::Op op, int) { return rawfault::Injection{int(op) == fault ? EIO : 0}; });
         action(w);
     }
-    QCOMPARE(w.text("spe2"), end);
-    QStringList log{"eSrcFileExit"};
+    QCOMPARE(w.text("endField"), end);
+    QStringList log{"probeSourceField"};
     if (!shown.isEmpty()) log << (shown.contains("%1") ? shown.arg(text) : shown);
     QCOMPARE(w.platform.log, log);
     QVERIFY(!src->hasFocus());
-    QCOMPARE(w.text("eSrcFile"), text);
-    QCOMPARE(w.text("spe1"), QString("0"));
+    QCOMPARE(w.text("sourceField"), text);
+    QCOMPARE(w.text("startField"), QString("0"));
 }
 
 void TestSourceField::probeDuringCopyChangesTheDivisor()
@@ -226,18 +226,18 @@ void TestSourceField::probeDuringCopyChangesTheDivisor()
     // Two chunks are asked for; in the copy's first event step the focus
     // leaves the source field and the probe puts the whole size into the end field.
     QList<int> bar;
-    auto* pBar = w.control<QProgressBar>("pBar");
-    connect(pBar, &QProgressBar::valueChanged, pBar, [&](int v) { bar << v; });
+    auto* progressBar = w.control<QProgressBar>("progressBar");
+    connect(progressBar, &QProgressBar::valueChanged, progressBar, [&](int v) { bar << v; });
     QMetaObject::invokeMethod(
-        &w.form, [&] { w.control("eDestFile")->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
+        &w.form, [&] { w.control("destinationField")->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
 
     w.copy(files.source, files.destination, "0", "4096");
 
     QCOMPARE(w.platform.log,
-             QStringList({"sbtOKClick", "eSrcFileExit", "report Succeeded. | 4096 bytes have been written."}));
+             QStringList({"copyRange", "probeSourceField", "report Succeeded. | 4096 bytes have been written."}));
     // 2048 of 4096 before the probe, 4096 of 10000 after it; the count stays as first asked.
     QCOMPARE(bar, QList<int>({50, 40}));
-    QCOMPARE(w.text("spe2"), QString("10000"));
+    QCOMPARE(w.text("endField"), QString("10000"));
     QCOMPARE(readFile(files.destination), files.bytes.left(4096));
 }
 
@@ -269,8 +269,8 @@ void TestSourceField::probedSizeIsSelected()
     Window w;
     QVERIFY(w.open());
     w.fill(files.source, files.destination, "0", "123");
-    auto* spe2 = w.control<SpinEdit>("spe2");
-    QWidget* src = w.control("eSrcFile");
+    auto* endField = w.control<SpinEdit>("endField");
+    QWidget* src = w.control("sourceField");
     QVERIFY(src->hasFocus());
 
     switch (way) {
@@ -279,19 +279,19 @@ void TestSourceField::probedSizeIsSelected()
     case IntoEndField::TabChain:
         for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         break;
-    case IntoEndField::ArrowPress: QTest::mousePress(spe2->upArrow(), Qt::LeftButton); break;
+    case IntoEndField::ArrowPress: QTest::mousePress(endField->upArrow(), Qt::LeftButton); break;
     default: QFAIL("no such way into the end field");
     }
-    QVERIFY(spe2->hasFocus());
-    QCOMPARE(w.ran("eSrcFileExit"), 1);
-    QCOMPARE(spe2->text(), QString("5000"));
-    QCOMPARE(spe2->selectedText(), QString("5000"));
+    QVERIFY(endField->hasFocus());
+    QCOMPARE(w.ran("probeSourceField"), 1);
+    QCOMPARE(endField->text(), QString("5000"));
+    QCOMPARE(endField->selectedText(), QString("5000"));
 
-    QTest::keyClicks(spe2, typed);
-    QCOMPARE(spe2->text(), typed.isEmpty() ? QString("5000") : typed);
+    QTest::keyClicks(endField, typed);
+    QCOMPARE(endField->text(), typed.isEmpty() ? QString("5000") : typed);
     if (way == IntoEndField::ArrowPress) {
-        QTest::mouseRelease(spe2->upArrow(), Qt::LeftButton);
-        QCOMPARE(spe2->text(), QString("5001"));
+        QTest::mouseRelease(endField->upArrow(), Qt::LeftButton);
+        QCOMPARE(endField->text(), QString("5001"));
     }
 }
 
@@ -320,17 +320,17 @@ void TestSourceField::browse()
     if (confirm) w.platform.openDialogAnswer = files.source;
     w.platform.log.clear();
 
-    QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
+    QTest::mouseClick(w.control("browseButton"), Qt::LeftButton);
 
-    QCOMPARE(w.platform.log, QStringList({"sbtFileSelectClick", "open " + kBrowseTitle + " | " + preset}));
-    QCOMPARE(w.text("eSrcFile"), confirm ? files.source : preset);
-    QCOMPARE(w.text("spe2"), QString("123"));  // not probed
-    QVERIFY(w.control("eSrcFile")->hasFocus());
+    QCOMPARE(w.platform.log, QStringList({"browseForSource", "open " + kBrowseTitle + " | " + preset}));
+    QCOMPARE(w.text("sourceField"), confirm ? files.source : preset);
+    QCOMPARE(w.text("endField"), QString("123"));  // not probed
+    QVERIFY(w.control("sourceField")->hasFocus());
 
     // Leaving the field afterwards probes what it now names.
-    QTest::keyClick(w.control("eSrcFile"), Qt::Key_Tab);
-    if (confirm) QCOMPARE(w.text("spe2"), QString("777"));
-    QCOMPARE(w.ran("eSrcFileExit"), 1);
+    QTest::keyClick(w.control("sourceField"), Qt::Key_Tab);
+    if (confirm) QCOMPARE(w.text("endField"), QString("777"));
+    QCOMPARE(w.ran("probeSourceField"), 1);
 }
 
 void TestSourceField::realDialog_data()
@@ -344,12 +344,12 @@ void TestSourceField::realDialog_data()
     QTest::addColumn<QString>("chosen");  // below the temporary folder; empty: the field keeps its text
 
     // clang-format off
-    QTest::newRow("confirm a file that does not exist") << "spe1" << "<dir>/src.bin" << Pick::TypeName << "new name.bin" << "" << "<dir>/src.bin" << "new name.bin";
-    QTest::newRow("confirm another file in the preset's folder") << "eSrcFile" << "sub/in.bin" << Pick::TypeName << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
-    QTest::newRow("click another file in the preset's folder") << "eSrcFile" << "sub/in.bin" << Pick::ClickInList << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
-    QTest::newRow("cancel") << "eSrcFile" << "sub/in.bin" << Pick::Cancel << "" << "sub" << "in.bin" << "";
+    QTest::newRow("confirm a file that does not exist") << "startField" << "<dir>/src.bin" << Pick::TypeName << "new name.bin" << "" << "<dir>/src.bin" << "new name.bin";
+    QTest::newRow("confirm another file in the preset's folder") << "sourceField" << "sub/in.bin" << Pick::TypeName << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
+    QTest::newRow("click another file in the preset's folder") << "sourceField" << "sub/in.bin" << Pick::ClickInList << "other.bin" << "sub" << "in.bin" << "sub/other.bin";
+    QTest::newRow("cancel") << "sourceField" << "sub/in.bin" << Pick::Cancel << "" << "sub" << "in.bin" << "";
     // It starts in the nearest folder that is there, and the preset comes back whole.
-    QTest::newRow("confirm a preset in missing folders") << "eSrcFile" << "missing/deeper/in.bin" << Pick::AsShown << "" << "" << "missing/deeper/in.bin" << "missing/deeper/in.bin";
+    QTest::newRow("confirm a preset in missing folders") << "sourceField" << "missing/deeper/in.bin" << Pick::AsShown << "" << "" << "missing/deeper/in.bin" << "missing/deeper/in.bin";
     // clang-format on
 }
 
@@ -376,11 +376,11 @@ void TestSourceField::realDialog()
 
     DialogSeen seen;
     answerNextDialog(seen, &w.form, pick, answer);
-    QTest::mouseClick(w.control("sbtFileSelect"), Qt::LeftButton);
+    QTest::mouseClick(w.control("browseButton"), Qt::LeftButton);
 
     QVERIFY(seen.seen);
     QVERIFY(seen.active);
-    QCOMPARE(seen.objectName, QString("od1"));
+    QCOMPARE(seen.objectName, QString("openDialog"));
     QCOMPARE(seen.title, kBrowseTitle);
     QCOMPARE(seen.modality, Qt::ApplicationModal);
     QVERIFY(seen.blocksTheWindow);
@@ -391,14 +391,14 @@ void TestSourceField::realDialog()
     QCOMPARE(seen.folder, folder.isEmpty() ? root : root + '/' + folder);
     QCOMPARE(seen.fileName, shownName);
 
-    QCOMPARE(w.text("eSrcFile"), root + '/' + (chosen.isEmpty() ? preset : chosen));
-    QCOMPARE(w.text("spe2"), QString("123"));
+    QCOMPARE(w.text("sourceField"), root + '/' + (chosen.isEmpty() ? preset : chosen));
+    QCOMPARE(w.text("endField"), QString("123"));
     // Back in the window, the focus is where it was, and coming back probes nothing.
     QCOMPARE(w.form.focusWidget(), w.control(qPrintable(focus)));
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QCOMPARE(QApplication::focusWidget(), w.control(qPrintable(focus)));
-    QCOMPARE(w.ran("eSrcFileExit"), 0);
+    QCOMPARE(w.ran("probeSourceField"), 0);
 }
 
 // ---- dropping a file -----------------------------------------------------------
@@ -412,17 +412,17 @@ void TestSourceField::drop_data()
 
     const int copyMoveLink = int(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
     // clang-format off
-    QTest::newRow("one file onto the bevel") << "Bevel1" << Dragged::OneFile << copyMoveLink << true;
-    QTest::newRow("one file onto the destination field") << "eDestFile" << Dragged::OneFile << copyMoveLink << true;
-    QTest::newRow("one file onto the end field") << "spe2" << Dragged::OneFile << copyMoveLink << true;
-    QTest::newRow("one file, link only") << "Label1" << Dragged::OneFile << int(Qt::LinkAction) << true;
-    QTest::newRow("one file, move only") << "Label1" << Dragged::OneFile << int(Qt::MoveAction) << false;
-    QTest::newRow("two files") << "Bevel1" << Dragged::TwoFiles << copyMoveLink << false;
-    QTest::newRow("a folder") << "Bevel1" << Dragged::Folder << copyMoveLink << false;
-    QTest::newRow("a web address") << "Bevel1" << Dragged::WebAddress << copyMoveLink << false;
-    QTest::newRow("a file on another host") << "Bevel1" << Dragged::FileOnAnotherHost << copyMoveLink << false;
-    QTest::newRow("text onto the bevel") << "Bevel1" << Dragged::Text << copyMoveLink << false;
-    QTest::newRow("text onto the source field") << "eSrcFile" << Dragged::Text << copyMoveLink << false;
+    QTest::newRow("one file onto the bevel") << "frame" << Dragged::OneFile << copyMoveLink << true;
+    QTest::newRow("one file onto the destination field") << "destinationField" << Dragged::OneFile << copyMoveLink << true;
+    QTest::newRow("one file onto the end field") << "endField" << Dragged::OneFile << copyMoveLink << true;
+    QTest::newRow("one file, link only") << "headingLabel" << Dragged::OneFile << int(Qt::LinkAction) << true;
+    QTest::newRow("one file, move only") << "headingLabel" << Dragged::OneFile << int(Qt::MoveAction) << false;
+    QTest::newRow("two files") << "frame" << Dragged::TwoFiles << copyMoveLink << false;
+    QTest::newRow("a folder") << "frame" << Dragged::Folder << copyMoveLink << false;
+    QTest::newRow("a web address") << "frame" << Dragged::WebAddress << copyMoveLink << false;
+    QTest::newRow("a file on another host") << "frame" << Dragged::FileOnAnotherHost << copyMoveLink << false;
+    QTest::newRow("text onto the bevel") << "frame" << Dragged::Text << copyMoveLink << false;
+    QTest::newRow("text onto the source field") << "sourceField" << Dragged::Text << copyMoveLink << false;
     // clang-format on
 }
 
@@ -456,9 +456,9 @@ void TestSourceField::drop()
 
     QCOMPARE(outcome.entered, taken);
     QCOMPARE(outcome.dropped, taken);
-    QCOMPARE(w.text("eSrcFile"), taken ? files.source : QString("/before.bin"));
-    QCOMPARE(w.text("eDestFile"), QString("/dest.bin"));
-    QCOMPARE(w.text("spe2"), QString("123"));  // not probed
+    QCOMPARE(w.text("sourceField"), taken ? files.source : QString("/before.bin"));
+    QCOMPARE(w.text("destinationField"), QString("/dest.bin"));
+    QCOMPARE(w.text("endField"), QString("123"));  // not probed
     QCOMPARE(w.platform.log, QStringList());
 }
 

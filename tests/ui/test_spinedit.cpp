@@ -373,18 +373,18 @@ void TestSpinEdit::wheelDuringCopy()
     Window w;
     QVERIFY(w.open());
     w.fill(files.source, files.destination, "0", QString::number(size));
-    QVERIFY(w.control("eSrcFile")->hasFocus());
-    auto* end = w.control<SpinEdit>("spe2");
+    QVERIFY(w.control("sourceField")->hasFocus());
+    auto* end = w.control<SpinEdit>("endField");
     QMetaObject::invokeMethod(
         end, [&] { turnWheel(end, QPoint(0, -120), Qt::KeyboardModifiers(modifiers)); }, Qt::QueuedConnection);
     w.platform.log.clear();
 
-    QTest::mouseClick(w.control("sbtOK"), Qt::LeftButton);
+    QTest::mouseClick(w.control("okButton"), Qt::LeftButton);
 
     QVERIFY(end->hasFocus());
     QCOMPARE(end->text(), QString::number(size - (modifiers ? 10 : 1)));
     QCOMPARE(w.platform.log,
-             QStringList({"sbtOKClick", "eSrcFileExit",
+             QStringList({"copyRange", "probeSourceField",
                           QStringLiteral("report Succeeded. | %1 bytes have been written.").arg(copied)}));
     QCOMPARE(readFile(files.destination), files.bytes.left(copied));
 }

@@ -19,7 +19,7 @@ namespace moves {
 // A key pressed in the source field.
 inline Move keyInSource(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return [=](Window& w) { QTest::keyClick(w.control("eSrcFile"), key, modifiers); };
+    return [=](Window& w) { QTest::keyClick(w.control("sourceField"), key, modifiers); };
 }
 
 inline Move click(const char* control)
@@ -39,6 +39,6 @@ inline Move okKey(Qt::Key key)
     };
 }
 
-inline void endFieldUpArrow(Window& w) { QTest::mouseClick(w.control<SpinEdit>("spe2")->upArrow(), Qt::LeftButton); }
+inline void endFieldUpArrow(Window& w) { QTest::mouseClick(w.control<SpinEdit>("endField")->upArrow(), Qt::LeftButton); }
 
 }  // namespace moves

@@ -2,6 +2,7 @@
 
 // Fixtures shared by the main window's tests.
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -13,8 +14,8 @@
 #include "tests/platform/recordingplatform.h"
 #include "settings/rememberednames.h"
 #include "tests/common/testfiles.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/mainwindow.h"
+#include "ui/aboutwindow.h"
 
 // A program file's place in a temporary folder, and its settings file.
 struct TemporaryProgram {
@@ -31,28 +32,31 @@ QString nameIn(const std::pair<Handler, const char*> (&names)[N], Handler handle
         if (known == handler) return QString::fromLatin1(name);
     return QStringLiteral("unknown handler");
 }
-inline QString handlerName(TForm1::Handler handler)
+inline QString handlerName(MainWindow::Handler handler)
 {
-    static const std::pair<TForm1::Handler, const char*> names[] = {
-        {&TForm1::FormCreate, "FormCreate"},
-        {&TForm1::FormClose, "FormClose"},
-        {&TForm1::eSrcFileExit, "eSrcFileExit"},
-        {&TForm1::sbtFileSelectClick, "sbtFileSelectClick"},
-        {&TForm1::sbtOKClick, "sbtOKClick"},
-        {&TForm1::sbtCancelClick, "sbtCancelClick"},
-        {&TForm1::sbtAboutClick, "sbtAboutClick"},
+    static const std::pair<MainWindow::Handler, const char*> names[] = {
+        {&MainWindow::restoreNames, "restoreNames"},
+        {&MainWindow::saveNames, "saveNames"},
+        {&MainWindow::probeSourceField, "probeSourceField"},
+        {&MainWindow::browseForSource, "browseForSource"},
+        {&MainWindow::copyRange, "copyRange"},
+        {&MainWindow::closeWindow, "closeWindow"},
+        {&MainWindow::showAbout, "showAbout"},
     };
     return nameIn(names, handler);
 }
-inline QString handlerName(TfrmAbout::Handler handler)
+inline QString handlerName(AboutWindow::Handler handler)
 {
-    static const std::pair<TfrmAbout::Handler, const char*> names[] = {
-        {&TfrmAbout::lblURLClick, "lblURLClick"},
-        {&TfrmAbout::lblMailClick, "lblMailClick"},
-        {&TfrmAbout::sbtOKClick, "About sbtOKClick"},
+    static const std::pair<AboutWindow::Handler, const char*> names[] = {
+        {&AboutWindow::openWebsite, "openWebsite"},
+        {&AboutWindow::startMail, "startMail"},
+        {&AboutWindow::closeWindow, "About closeWindow"},
     };
     return nameIn(names, handler);
 }
+
+// The About window while its modal run is under way, found as Qt knows it.
+inline AboutWindow* shownAbout() { return qobject_cast<AboutWindow*>(QApplication::activeModalWidget()); }
 
 // A shown, active main window whose reports, beeps and quit are recorded,
 // together with the handlers it runs. Its settings file is that of the given
@@ -61,12 +65,12 @@ inline QString handlerName(TfrmAbout::Handler handler)
 struct Window {
     TemporaryProgram own;
     RecordingPlatform platform;
-    TForm1 form;
+    MainWindow form;
 
     explicit Window(const QString& program = {})
         : form(platform, QFile::encodeName(program.isEmpty() ? own.program : program))
     {
-        form.watchHandlers([this](TForm1::Handler handler) { platform.log << handlerName(handler); });
+        form.watchHandlers([this](MainWindow::Handler handler) { platform.log << handlerName(handler); });
     }
     bool open()
     {
@@ -83,10 +87,10 @@ struct Window {
     int ran(const QString& handler) const { return platform.count(handler); }
     void fill(const QString& source, const QString& destination, const QString& start, const QString& end)
     {
-        control<QLineEdit>("eSrcFile")->setText(source);
-        control<QLineEdit>("eDestFile")->setText(destination);
-        control<QLineEdit>("spe1")->setText(start);
-        control<QLineEdit>("spe2")->setText(end);
+        control<QLineEdit>("sourceField")->setText(source);
+        control<QLineEdit>("destinationField")->setText(destination);
+        control<QLineEdit>("startField")->setText(start);
+        control<QLineEdit>("endField")->setText(end);
     }
     // Fills the four fields and clicks OK; the log then holds what the click
     // ran and what the copy reported, and nothing from before.
@@ -94,7 +98,7 @@ struct Window {
     {
         fill(source, destination, start, end);
         platform.log.clear();
-        QTest::mouseClick(control("sbtOK"), Qt::LeftButton);
+        QTest::mouseClick(control("okButton"), Qt::LeftButton);
     }
 };
 

@@ -101,7 +101,7 @@ def run(program, workdir):
                 problems.append("the destination does not hold bytes 1000 to the end")
 
         problems += close_and_wait(proc, button(main, "Close"))
-        # The close box closes through FormClose, which saves the names.
+        # The close box closes through saveNames, which saves the names.
         with open(os.path.join(workdir, "bytesnip.ini"), errors="replace") as ini:
             if f"FromName={source}" not in ini.read().splitlines():
                 problems.append("the names were not saved on close")

@@ -12,30 +12,30 @@ class CopyView;
 class FieldEntry;
 class Platform;
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 
 // The main window. Every piece of the program's own logic is one of its
 // handlers; the fields' texts are the only state they share.
-// Its controls are found by their names (eSrcFile, spe2, sbtOK, ...).
-class TForm1 : public GradientForm {
+// Its controls are found by their names (sourceField, endField, okButton, ...).
+class MainWindow : public GradientForm {
     Q_OBJECT
 
 public:
     // `platform` is the desktop the window uses (reports, dialogs, links, the
     // event step); the names are remembered beside `programFile` (or per
     // user, where that folder is not the user's).
-    TForm1(Platform& platform, QByteArray programFile, QWidget* parent = nullptr);
-    ~TForm1() override;
+    MainWindow(Platform& platform, QByteArray programFile, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Handlers, each run inside the error guard.
-    void FormCreate();
-    void FormClose();
-    void eSrcFileExit();
-    void sbtFileSelectClick();
-    void sbtOKClick();
-    void sbtCancelClick();
-    void sbtAboutClick();
+    void restoreNames();
+    void saveNames();
+    void probeSourceField();
+    void browseForSource();
+    void copyRange();
+    void closeWindow();
+    void showAbout();
 
     // A file handed over at start (the command line, the desktop's "Open
     // with"): fills the source field, and once the event loop runs, the
@@ -45,8 +45,8 @@ public:
     bool copying() const;
 
     // Hears each handler as it starts (the tests, to see what ran).
-    using Handler = Handlers<TForm1>::Handler;
-    void watchHandlers(Handlers<TForm1>::Watcher watcher) { handlers_.watch(std::move(watcher)); }
+    using Handler = Handlers<MainWindow>::Handler;
+    void watchHandlers(Handlers<MainWindow>::Watcher watcher) { handlers_.watch(std::move(watcher)); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,16 +60,16 @@ private:
     void connectHandlers();
 
     void focusMoved(QWidget* from, QWidget* to);
-    void srcFileLeft();
+    void sourceFieldLeft();
     void okClicked();
 
-    std::unique_ptr<Ui::TForm1> ui_;  // the controls, built from unit1.ui
+    std::unique_ptr<Ui::MainWindow> ui_;  // the controls, built from mainwindow.ui
     Platform& platform_;
     const QByteArray programFile_;
     FieldEntry* fieldEntry_;
     std::unique_ptr<CopyView> copy_;
     bool quitAfterCopy_ = false;
-    Handlers<TForm1> handlers_{*this, platform_};
+    Handlers<MainWindow> handlers_{*this, platform_};
     // What hears the focus move: as a member it goes, and its connection with
     // it, before the controls do, whose going moves the focus.
     QObject focusWatch_;

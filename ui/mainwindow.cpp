@@ -1,5 +1,5 @@
-#include "ui/unit1.h"
-#include "ui_unit1.h"
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include <algorithm>
 
@@ -26,16 +26,16 @@
 #include "ui/speedbutton.h"
 #include "ui/textfit.h"
 #include "ui/tooltips.h"
-#include "ui/unit2.h"
+#include "ui/aboutwindow.h"
 
-TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
+MainWindow::MainWindow(Platform& platform, QByteArray programFile, QWidget* parent)
     : GradientForm(parent),
-      ui_(std::make_unique<Ui::TForm1>()),
+      ui_(std::make_unique<Ui::MainWindow>()),
       platform_(platform),
       programFile_(std::move(programFile)),
       fieldEntry_(new FieldEntry(this))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     ui_->setupUi(clientArea());
     setUpLook();
     makeRoomForLabels();
@@ -43,25 +43,25 @@ TForm1::TForm1(Platform& platform, QByteArray programFile, QWidget* parent)
     adoptClientLayout();
     setUpKeyboard();
     connectHandlers();
-    handlers_.run(&TForm1::FormCreate);
+    handlers_.run(&MainWindow::restoreNames);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
 // Fonts, colours, pictures and tooltips.
-void TForm1::setUpLook()
+void MainWindow::setUpLook()
 {
     setWindowIcon(programIcon());
     clientArea()->setFont(arialFont(11));
-    ui_->Label1->setFont(arialFont(15, true, true));
-    readable::keepTextColour(ui_->Label1);
+    ui_->headingLabel->setFont(arialFont(15, true, true));
+    readable::keepTextColour(ui_->headingLabel);
     for (QLabel* label : clientArea()->findChildren<QLabel*>()) growToText(label);
 
-    ui_->sbtOK->setIcon(glyphIcon(Glyph::OK));
-    ui_->sbtCancel->setIcon(glyphIcon(Glyph::Cancel));
-    ui_->sbtFileSelect->setIcon(glyphIcon(Glyph::Browse));
-    ui_->sbtAbout->setIcon(glyphIcon(Glyph::About));
-    new BarPaint(ui_->pBar);
+    ui_->okButton->setIcon(glyphIcon(Glyph::OK));
+    ui_->cancelButton->setIcon(glyphIcon(Glyph::Cancel));
+    ui_->browseButton->setIcon(glyphIcon(Glyph::Browse));
+    ui_->aboutButton->setIcon(glyphIcon(Glyph::About));
+    new BarPaint(ui_->progressBar);
 
     tooltips::setShownFor(this);
     tooltips::followPointer(this);
@@ -70,66 +70,66 @@ void TForm1::setUpLook()
 // Where a language's labels need more room than the English ones, the
 // fields and all right of them step right and the window widens with them:
 // the labels' column ends as far before the fields as "from byte:" does.
-void TForm1::makeRoomForLabels()
+void MainWindow::makeRoomForLabels()
 {
     using fixedlayout::Follow;
     constexpr int labelsGap = 7;
     int labelsEnd = 0;
-    for (const QLabel* label : {ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5})
+    for (const QLabel* label : {ui_->sourceLabel, ui_->destinationLabel, ui_->startLabel, ui_->endLabel})
         labelsEnd = std::max(labelsEnd, label->x() + label->width());
-    fixedlayout::widen(clientArea(), labelsEnd + labelsGap - ui_->eSrcFile->x(),
-                       {{ui_->Bevel1, Follow::Stretch},
-                        {ui_->eSrcFile, Follow::Right},
-                        {ui_->eDestFile, Follow::Right},
-                        {ui_->spe1, Follow::Right},
-                        {ui_->spe2, Follow::Right},
-                        {ui_->sbtFileSelect, Follow::Right},
-                        {ui_->pBar, Follow::Right},
-                        {ui_->sbtOK, Follow::Right},
-                        {ui_->sbtCancel, Follow::Right}});
+    fixedlayout::widen(clientArea(), labelsEnd + labelsGap - ui_->sourceField->x(),
+                       {{ui_->frame, Follow::Stretch},
+                        {ui_->sourceField, Follow::Right},
+                        {ui_->destinationField, Follow::Right},
+                        {ui_->startField, Follow::Right},
+                        {ui_->endField, Follow::Right},
+                        {ui_->browseButton, Follow::Right},
+                        {ui_->progressBar, Follow::Right},
+                        {ui_->okButton, Follow::Right},
+                        {ui_->cancelButton, Follow::Right}});
 }
 
 // OK and Cancel widen to their captions, OK keeping its right edge and
 // Cancel its distance from OK. Where they would come near the About button,
 // or the heading near its frame's right edge, the window widens, and with it
 // the frame and the file fields.
-void TForm1::makeRoomForButtons()
+void MainWindow::makeRoomForButtons()
 {
     using fixedlayout::Follow;
     constexpr int aboutGap = 8;
-    SpeedButton* ok = ui_->sbtOK;
-    SpeedButton* cancel = ui_->sbtCancel;
+    SpeedButton* ok = ui_->okButton;
+    SpeedButton* cancel = ui_->cancelButton;
     const int buttonsGap = ok->x() - (cancel->x() + cancel->width());
     const int okWidth = std::max(ok->width(), ok->sizeHint().width());
     const int cancelWidth = std::max(cancel->width(), cancel->sizeHint().width());
-    const int buttonsNeed = ui_->sbtAbout->x() + ui_->sbtAbout->width() + aboutGap + cancelWidth + buttonsGap +
+    const int buttonsNeed = ui_->aboutButton->x() + ui_->aboutButton->width() + aboutGap + cancelWidth + buttonsGap +
                             okWidth - (ok->x() + ok->width());
     // The heading as far from the frame's right edge as from its left.
-    const QRect frame = ui_->Bevel1->geometry();
-    const QRect heading = ui_->Label1->geometry();
+    const QRect frame = ui_->frame->geometry();
+    const QRect heading = ui_->headingLabel->geometry();
     const int headingNeed = heading.right() + (heading.left() - frame.left()) - frame.right();
     fixedlayout::widen(clientArea(), std::max(buttonsNeed, headingNeed),
-                       {{ui_->Bevel1, Follow::Stretch},
-                        {ui_->eSrcFile, Follow::Stretch},
-                        {ui_->eDestFile, Follow::Stretch},
-                        {ui_->sbtFileSelect, Follow::Right},
-                        {ui_->pBar, Follow::Right},
-                        {ui_->sbtOK, Follow::Right},
-                        {ui_->sbtCancel, Follow::Right}});
+                       {{ui_->frame, Follow::Stretch},
+                        {ui_->sourceField, Follow::Stretch},
+                        {ui_->destinationField, Follow::Stretch},
+                        {ui_->browseButton, Follow::Right},
+                        {ui_->progressBar, Follow::Right},
+                        {ui_->okButton, Follow::Right},
+                        {ui_->cancelButton, Follow::Right}});
     const int okEnd = ok->x() + ok->width();
     ok->setGeometry(okEnd - okWidth, ok->y(), okWidth, ok->height());
     cancel->setGeometry(ok->x() - buttonsGap - cancelWidth, cancel->y(), cancelWidth, cancel->height());
 }
 
 // The fields' entry and beeps, the access keys and OK's key.
-void TForm1::setUpKeyboard()
+void MainWindow::setUpKeyboard()
 {
     for (QLineEdit* field :
-         {ui_->eSrcFile, ui_->eDestFile, static_cast<QLineEdit*>(ui_->spe1), static_cast<QLineEdit*>(ui_->spe2)})
+         {ui_->sourceField, ui_->destinationField, static_cast<QLineEdit*>(ui_->startField), static_cast<QLineEdit*>(ui_->endField)})
         fieldEntry_->watch(field);
-    for (SpinEdit* field : {ui_->spe1, ui_->spe2})
+    for (SpinEdit* field : {ui_->startField, ui_->endField})
         connect(field, &SpinEdit::refused, this, [this] { platform_.beep(); });
-    ui_->eSrcFile->setFocus();
+    ui_->sourceField->setFocus();
 
     // An access key goes to the first control in creation order that marks
     // it, and the labels come before the buttons: a button whose key a
@@ -149,46 +149,46 @@ void TForm1::setUpKeyboard()
     // that presses OK, anywhere in the window, is Ctrl+Enter.
     auto* okKey = new QShortcut(this);
     okKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    connect(okKey, &QShortcut::activated, ui_->sbtOK, &QAbstractButton::click);
+    connect(okKey, &QShortcut::activated, ui_->okButton, &QAbstractButton::click);
 }
 
 // Each handler on its event; the copy behind OK; a dropped file into the source field.
-void TForm1::connectHandlers()
+void MainWindow::connectHandlers()
 {
     // The copies' job on the desktop is made with the window, so the session
     // bus is reached while the user fills the fields, not at OK.
     copy_ = std::make_unique<CopyView>(
-        CopyView::Controls{ui_->eSrcFile, ui_->eDestFile, ui_->spe1, ui_->spe2, ui_->pBar}, platform_,
+        CopyView::Controls{ui_->sourceField, ui_->destinationField, ui_->startField, ui_->endField, ui_->progressBar}, platform_,
         [this] { return quitAfterCopy_; }, platform_.desktopJob(this));
-    connect(ui_->sbtOK, &QAbstractButton::clicked, this, &TForm1::okClicked);
-    handlers_.bind(ui_->sbtCancel, &QAbstractButton::clicked, &TForm1::sbtCancelClick);
-    handlers_.bind(ui_->sbtFileSelect, &QAbstractButton::clicked, &TForm1::sbtFileSelectClick);
-    handlers_.bind(ui_->sbtAbout, &QAbstractButton::clicked, &TForm1::sbtAboutClick);
+    connect(ui_->okButton, &QAbstractButton::clicked, this, &MainWindow::okClicked);
+    handlers_.bind(ui_->cancelButton, &QAbstractButton::clicked, &MainWindow::closeWindow);
+    handlers_.bind(ui_->browseButton, &QAbstractButton::clicked, &MainWindow::browseForSource);
+    handlers_.bind(ui_->aboutButton, &QAbstractButton::clicked, &MainWindow::showAbout);
     connect(qApp, &QApplication::focusChanged, &focusWatch_,
             [this](QWidget* from, QWidget* to) { focusMoved(from, to); });
-    new FileDrop(this, ui_->eSrcFile);
+    new FileDrop(this, ui_->sourceField);
 }
 
-bool TForm1::copying() const { return copy_->running(); }
+bool MainWindow::copying() const { return copy_->running(); }
 
-void TForm1::FormCreate()
+void MainWindow::restoreNames()
 {
     // Filling the source field this way does not probe it.
     const RememberedNames names = readNames(settingsFileToRead(programFile_));
-    ui_->eSrcFile->setText(fileNameText(names.from));
-    ui_->eDestFile->setText(fileNameText(names.to));
+    ui_->sourceField->setText(fileNameText(names.from));
+    ui_->destinationField->setText(fileNameText(names.to));
 }
 
-void TForm1::FormClose()
+void MainWindow::saveNames()
 {
     // A failed write raises and so keeps the window open.
     writeNames(settingsFileToWrite(programFile_),
-               {fileNameBytes(ui_->eSrcFile->text()), fileNameBytes(ui_->eDestFile->text())});
+               {fileNameBytes(ui_->sourceField->text()), fileNameBytes(ui_->destinationField->text())});
 }
 
-void TForm1::eSrcFileExit()
+void MainWindow::probeSourceField()
 {
-    const QString name = ui_->eSrcFile->text();
+    const QString name = ui_->sourceField->text();
     const ProbeResult found = probeSource(fileNameBytes(name).toStdString());
     if (found.code != 0) {
         // The whole text, also in the report: the name is never cut.
@@ -196,21 +196,21 @@ void TForm1::eSrcFileExit()
                                 translated(reporttitle::problem()), ReportKind::Plain);
         return;
     }
-    ui_->spe2->setText(QString::fromStdString(IntToStr(found.size)));
+    ui_->endField->setText(QString::fromStdString(formatInteger(found.size)));
     // Moving into the end field selected its old text; typing must replace the new one.
-    fieldEntry_->textReplaced(ui_->spe2);
-    if (found.closeError != 0) throw EInOutError(found.closeError);
+    fieldEntry_->textReplaced(ui_->endField);
+    if (found.closeError != 0) throw IoError(found.closeError);
 }
 
-void TForm1::sbtFileSelectClick()
+void MainWindow::browseForSource()
 {
     // No probe: the end field follows only when the focus leaves the source field.
     const std::optional<QString> chosen = platform_.chooseOpenFile(
-        this, tr("select the file of which to exctract a certain portion.."), ui_->eSrcFile->text());
-    if (chosen) ui_->eSrcFile->setText(*chosen);
+        this, tr("select the file of which to exctract a certain portion.."), ui_->sourceField->text());
+    if (chosen) ui_->sourceField->setText(*chosen);
 }
 
-void TForm1::sbtOKClick()
+void MainWindow::copyRange()
 {
     // One copy at a time: a second would write the same destination at once.
     if (copying()) {
@@ -220,20 +220,19 @@ void TForm1::sbtOKClick()
     copy_->run();
 }
 
-void TForm1::sbtCancelClick() { close(); }
+void MainWindow::closeWindow() { close(); }
 
-void TForm1::sbtAboutClick()
+void MainWindow::showAbout()
 {
-    frmAbout = new TfrmAbout(this, platform_);
-    frmAbout->showModalCentred();
+    auto* about = new AboutWindow(this, platform_);
+    about->showModalCentred();
     // Destroyed once the events already queued for it have run.
-    frmAbout->deleteLater();
-    frmAbout = nullptr;
+    about->deleteLater();
 }
 
-void TForm1::okClicked()
+void MainWindow::okClicked()
 {
-    handlers_.run(&TForm1::sbtOKClick);
+    handlers_.run(&MainWindow::copyRange);
     // A close asked for during the copy ends the program only now, after the
     // copy's last report: quitting inside it would end the report's own loop.
     if (quitAfterCopy_ && !copying()) {
@@ -243,27 +242,27 @@ void TForm1::okClicked()
     }
 }
 
-void TForm1::focusMoved(QWidget* from, QWidget* to)
+void MainWindow::focusMoved(QWidget* from, QWidget* to)
 {
     // Only a move to another control of this window leaves the source field;
     // another window taking the focus, or the program losing it, does not.
-    if (from == ui_->eSrcFile && to && to->window() == this) srcFileLeft();
+    if (from == ui_->sourceField && to && to->window() == this) sourceFieldLeft();
 }
 
-void TForm1::srcFileLeft() { handlers_.run(&TForm1::eSrcFileExit); }
+void MainWindow::sourceFieldLeft() { handlers_.run(&MainWindow::probeSourceField); }
 
-void TForm1::startWithFile(const QString& name)
+void MainWindow::startWithFile(const QString& name)
 {
-    ui_->eSrcFile->setText(name);
+    ui_->sourceField->setText(name);
     // Not before the event loop runs: the probe's report then comes up over
     // the shown window, and a close during it ends the program as any close.
-    QMetaObject::invokeMethod(this, &TForm1::srcFileLeft, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::sourceFieldLeft, Qt::QueuedConnection);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (!handlers_.run(&TForm1::FormClose)) return;
+    if (!handlers_.run(&MainWindow::saveNames)) return;
     if (copying()) {
         quitAfterCopy_ = true;
         return;
