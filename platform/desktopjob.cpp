@@ -161,7 +161,7 @@ public:
         QDBusMessage message = QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kNotifications,
                                                               QStringLiteral("Notify"));
         const QVariantMap hints{{QStringLiteral("desktop-entry"), kDesktopEntry},
-                                {QStringLiteral("category"), end.succeeded ? QStringLiteral("transfer.complete")
+                                {QStringLiteral("category"), end.outcome == CopyOutcome::Succeeded ? QStringLiteral("transfer.complete")
                                                                            : QStringLiteral("transfer.error")}};
         // Most servers read the body as markup: a name holding "<" or "&" must stay text.
         message << kAppName << 0u << kIcon << busText(end.title) << busText(end.text).toHtmlEscaped()
@@ -291,7 +291,7 @@ public:
     void finish(const JobEnd& end)
     {
         ended_ = true;
-        succeeded_ = end.succeeded;
+        succeeded_ = end.outcome == CopyOutcome::Succeeded;
         error_ = busText(end.text);
         if (!path_.isEmpty()) terminate();
     }
@@ -361,11 +361,11 @@ public:
           bus_(SessionBus::instance())
     {
     }
-    ~BusJob() override { end({true, {}, {}}, false); }
+    ~BusJob() override { end({CopyOutcome::Succeeded, {}, {}}, false); }
 
     void started(const QString& source, const QString& destination, qint64 totalBytes) override
     {
-        end({true, {}, {}}, false);
+        end({CopyOutcome::Succeeded, {}, {}}, false);
         running_ = true;
         start_ = clock_();
         bar_ = -1;

@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 
+#include "core/outcome.h"
+
 class QWidget;
 
 // How a copy ended, as its report tells the user.
 struct JobEnd {
-    bool succeeded = false;
+    CopyOutcome outcome = CopyOutcome::Failed;
     QString text;   // "N bytes have been written.", or the error report's text
     QString title;  // "Succeeded.", "Error", ...
 };

@@ -96,7 +96,7 @@ void CopyView::run()
         copy_.run();
     } catch (...) {
         // Before the guard's report, as for the copy's own reports.
-        if (jobRunning_) endJob({false, guardedErrorText(), applicationTitle()});
+        if (jobRunning_) endJob({CopyOutcome::Failed, guardedErrorText(), applicationTitle()});
         throw;
     }
 }
@@ -121,7 +121,10 @@ void CopyView::report(const Text& text, const Text& title, ReportKind kind)
     const QString shownTitle = translated(title);
     // A running copy's first report is its end: the read failure's or the
     // outcome's. Only "Succeeded." is the whole range written.
-    if (jobRunning_) endJob({std::string_view(title.source) == reporttitle::succeeded().source, shownText, shownTitle});
+    if (jobRunning_)
+        endJob({std::string_view(title.source) == reporttitle::succeeded().source ? CopyOutcome::Succeeded
+                                                                                  : CopyOutcome::Failed,
+                shownText, shownTitle});
     platform_.messageReport(shownText, shownTitle, kind);
 }
 

@@ -69,7 +69,7 @@ void runCopy(DesktopJob& job, TestClock& clock, qint64 span, const JobEnd& end, 
     job.finished(end);
 }
 
-const JobEnd kSucceeded{true, QStringLiteral("5000 bytes have been written."), QStringLiteral("Succeeded.")};
+const JobEnd kSucceeded{CopyOutcome::Succeeded, QStringLiteral("5000 bytes have been written."), QStringLiteral("Succeeded.")};
 
 // One message the fakes' monitor saw.
 struct Seen {
@@ -386,7 +386,7 @@ void TestDesktopJob::jobView()
     QFETCH(bool, succeeded);
     startFake({{QStringLiteral("org.kde.JobViewServer")}, QStringLiteral("answer"), mode});
     const auto job = sessionBusJob(&window_, clock_.clock());
-    const JobEnd end{succeeded, QStringLiteral("Error reading source file %1 ..").arg(source), QStringLiteral("Error")};
+    const JobEnd end{succeeded ? CopyOutcome::Succeeded : CopyOutcome::Failed, QStringLiteral("Error reading source file %1 ..").arg(source), QStringLiteral("Error")};
 
     job->started(source, kDestination, 5000);
     // The window's event steps between passes let the answers in.
@@ -523,10 +523,10 @@ void TestDesktopJob::notificationRules()
     }
     job->started(kSource, kDestination, 1 << 20);
     clock_.now += std::chrono::milliseconds(ranMs);
-    job->finished({succeeded, text, title});
+    job->finished({succeeded ? CopyOutcome::Succeeded : CopyOutcome::Failed, text, title});
     // A copy that is told after it, so that everything before it has come.
     leaveProgram();
-    runCopy(*job, clock_, 5000, {true, QStringLiteral("marker"), QStringLiteral("Succeeded.")}, 2s);
+    runCopy(*job, clock_, 5000, {CopyOutcome::Succeeded, QStringLiteral("marker"), QStringLiteral("Succeeded.")}, 2s);
 
     const QList<Seen> notes = waitForLog(log_, QStringLiteral("Notify"), body.isEmpty() ? 1 : 2);
     QCOMPARE(notes.size(), body.isEmpty() ? 1 : 2);

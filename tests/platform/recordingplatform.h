@@ -23,7 +23,7 @@ public:
     void finished(const JobEnd& end) override
     {
         log_
-            << QStringLiteral("finished %1 | %2 | %3").arg(end.succeeded ? "succeeded" : "failed", end.title, end.text);
+            << QStringLiteral("finished %1 | %2 | %3").arg(end.outcome == CopyOutcome::Succeeded ? "succeeded" : "failed", end.title, end.text);
     }
 
 private:
