@@ -1,0 +1,3 @@
+#include "platform/reportwindows.h"
+
+QWidget* windowAwaitingUser(QWidget* main) { return main; }
