@@ -57,7 +57,7 @@ BENCH_XVFB     := $(if $(filter xcb,$(BENCH_PLATFORM)),$(if $(DISPLAY),,xvfb-run
 # services answer (the taskbar, the job list, the notifications).
 BENCH_DESKTOP  ?=
 BENCH_FAKES    := $(if $(filter fakes,$(BENCH_DESKTOP)),tests/desktop/withfakes.sh)
-BENCH_PACKAGES := valgrind coreutils $(if $(BENCH_XVFB),xvfb xauth) \
+BENCH_PACKAGES := valgrind coreutils qt6-base-private-dev libxcb1-dev $(if $(BENCH_XVFB),xvfb xauth) \
                   $(if $(BENCH_FAKES),dbus-daemon python3-dbus python3-gi)
 
 # `make install`: for the current user unless PREFIX says otherwise. The

@@ -23,13 +23,13 @@ InputProbe::~InputProbe()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void InputProbe::start(int firstAfterMs)
+void InputProbe::start()
 {
     stop_ = false;
     startedNs_ = nowNs();
     globalOffset_ = target_->mapToGlobal(QPointF(0, 0));
     handling = true;
-    sender_ = std::thread([this, firstAfterMs] { send(firstAfterMs); });
+    sender_ = std::thread([this] { send(); });
 }
 
 void InputProbe::stop()
@@ -52,7 +52,7 @@ bool InputProbe::eventFilter(QObject* receiver, QEvent* event)
     return false;
 }
 
-void InputProbe::send(int firstAfterMs)
+void InputProbe::send()
 {
     // The same gestures in every run.
     std::uint32_t seed = 12345;
@@ -60,7 +60,7 @@ void InputProbe::send(int firstAfterMs)
         seed = seed * 1664525u + 1013904223u;
         return least + int((seed >> 8) % std::uint32_t(most - least + 1));
     };
-    std::int64_t at = nowNs() + std::int64_t(firstAfterMs) * 1'000'000;
+    std::int64_t at = nowNs() + std::int64_t(kFirstAfterMs) * 1'000'000;
     while (!stop_) {
         for (int i = 0; i < kMovesPerGesture && !stop_; ++i, at += kMoveEveryNs) {
             sleepUntil(at);

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/windowcopy.h"
+
 class QPointingDevice;
 class QWidget;
 
@@ -22,15 +24,14 @@ namespace bench {
 // sending time in its timestamp; an application filter takes the delay to
 // its handling (a widget without mouse tracking hands a move without buttons
 // to the application's filters only).
-class InputProbe final : public QObject {
+class InputProbe final : public QObject, public CopyInput {
 public:
     explicit InputProbe(QWidget* target);
     ~InputProbe() override;
 
-    // Moves from now on, until stop(); the first after `firstAfterMs`.
-    void start(int firstAfterMs);
-    // No more moves; those still on their way are not counted.
-    void stop();
+    // Moves from now on, until stop(); the first after a moment.
+    void start() override;
+    void stop() override;
 
     std::vector<double> delaysMs;
     std::vector<double> firstDelaysMs;  // of each gesture's first move
@@ -43,8 +44,9 @@ private:
     static constexpr int kMovesPerGesture = 32;
     static constexpr std::int64_t kMoveEveryNs = 8'000'000;
     static constexpr double kFirstX = 2;
+    static constexpr int kFirstAfterMs = 200;
 
-    void send(int firstAfterMs);
+    void send();
     void sleepUntil(std::int64_t ns) const;
 
     QWidget* target_;

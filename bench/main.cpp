@@ -5,11 +5,12 @@
 // window's event steps as its pacer says), with dd bs=2048 (the same system
 // calls: the fair peer) and with dd bs=1M (what a user would pick instead).
 // Each copy through the window also counts and times its event steps. Then
-// liveness rounds, apart so that the timed rounds stay clean: copies through
-// the window while synthetic pointer moves arrive, each timed from its
-// arrival to its handling. Then it times the start-up of the real program to its first shown window
-// against a minimal Qt Widgets program. Medians, minima and maxima; the
-// summary comes last.
+// pointer-flood rounds: a copy with no input beside one under pointer moves
+// at 1,000 a second. Then liveness rounds, apart so that the timed rounds
+// stay clean: copies through the window while synthetic pointer moves arrive,
+// each timed from its arrival to its handling. The start-up of the real
+// program to its first shown window is timed first, against a minimal Qt
+// Widgets program. Medians, minima and maxima; the summary comes last.
 //
 //   bytesnip_bench [--size-mib N] [--rounds N] [--startup-rounds N] [--dir PATH] [--cpu N]
 //   bytesnip_bench --copy-only [--size-mib N] [--dir PATH]
@@ -22,7 +23,9 @@
 // says which.
 //
 // --copy-only makes one copy through the window and nothing else, for
-// valgrind --tool=callgrind --toggle-collect='ByteCopy::run()'.
+// valgrind --tool=callgrind --toggle-collect='ByteCopy::run()'; with --flood
+// under pointer moves at 1,000 a second. --flood-only runs the flood rounds
+// alone.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
@@ -34,9 +37,11 @@
 #include "app/startup.h"
 #include "bench/benchplatform.h"
 #include "bench/files.h"
+#include "bench/flood.h"
 #include "bench/liveness.h"
 #include "bench/measure.h"
 #include "bench/options.h"
+#include "bench/pointerflood.h"
 #include "bench/report.h"
 #include "bench/rounds.h"
 #include "bench/windowcopy.h"
@@ -65,17 +70,31 @@ Job jobIn(const QTemporaryDir& dir, std::int64_t sizeMiB)
 }
 
 // --copy-only: one copy through the window, for callgrind.
-int copyOnce(const Job& job, BenchPlatform& platform, const QByteArray& programFile)
+int copyOnce(const Job& job, BenchPlatform& platform, const QByteArray& programFile, bool flooded)
 {
     makeSource(job.source, job.size);
     MainWindow form(platform, programFile);
-    const CopyFigures f = copyThroughWindow(job, form, platform);
+    PointerFlood flood(&form, form.findChild<QWidget*>(QStringLiteral("sourceField")));
+    const CopyFigures f = copyThroughWindow(job, form, platform, flooded ? &flood : nullptr);
     checkDestination(job, "window");
     std::printf(
         "window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times, event steps %lld "
         "taking %.1f ms\n",
         static_cast<long long>(job.length()), f.time.wall, f.time.cpu, f.barChanges, static_cast<long long>(f.steps),
         f.inStepsMs);
+    if (flooded) std::printf("pointer moves: %d sent, %zu handled\n", flood.sent(), flood.delaysMs.size());
+    return 0;
+}
+
+// --flood-only: the flood rounds and their summary.
+int floodOnly(const Job& job, const Options& options, BenchPlatform& platform, const QByteArray& programFile,
+              const QByteArray& platformName)
+{
+    makeSource(job.source, job.size);
+    const std::vector<FloodRound> rounds = floodRounds(job, options.rounds, platform, programFile);
+    std::printf("\nSummary (%d rounds of %lld MiB; window on %s):\n", options.rounds,
+                static_cast<long long>(options.sizeMiB), platformName.constData());
+    printFloodSummary(rounds, targetsFor(platformName));
     return 0;
 }
 
@@ -115,7 +134,8 @@ int main(int argc, char* argv[])
     // The window's remembered names stay in the benchmark's folder.
     const QByteArray programFile = QFile::encodeName(dir.filePath(QStringLiteral("bytesnip")));
     const char* desktop = settleDesktopBus();
-    if (options.copyOnly) return copyOnce(job, platform, programFile);
+    if (options.copyOnly) return copyOnce(job, platform, programFile, options.flood);
+    if (options.floodOnly) return floodOnly(job, options, platform, programFile, platformName);
 
     std::printf("Bytesnip benchmark, everything on processor %d; the window on platform %s; the desktop: %s\n", cpu,
                 platformName.constData(), desktop);
@@ -127,6 +147,7 @@ int main(int argc, char* argv[])
                 static_cast<long long>(job.length()));
     makeSource(job.source, job.size);
     const CopyRounds copies = copyRounds(job, options.rounds, platform, programFile);
+    const std::vector<FloodRound> flood = floodRounds(job, options.rounds, platform, programFile);
     const Liveness live = livenessRounds(job, options.rounds, platform, programFile);
     const Targets& targets = targetsFor(platformName);
 
@@ -135,5 +156,6 @@ int main(int argc, char* argv[])
     printCopySummary(job, copies, targets);
     printStepAndStartSummary(copies.rounds, starts, targets);
     printLivenessSummary(live, targets);
+    printFloodSummary(flood, targets);
     return 0;
 }

@@ -28,6 +28,10 @@ Options parseOptions(int argc, char** argv)
             o.dir = QString::fromStdString(value());
         else if (arg == "--copy-only")
             o.copyOnly = true;
+        else if (arg == "--flood")
+            o.flood = true;
+        else if (arg == "--flood-only")
+            o.floodOnly = true;
         else if (arg == "--cpu")
             o.cpu = std::stoi(value());
         else

@@ -93,6 +93,7 @@ constexpr Targets kTargets = {
     .inputP99Ms = 5,
     .inputLongestMs = 10,
     .startRatio = 1.30,
+    .floodRatio = 1.05,
 };
 constexpr Targets kXcbTargets = [] {
     Targets t = kTargets;
@@ -202,6 +203,30 @@ void printLivenessSummary(const Liveness& live, const Targets& targets)
         live.firstDelaysMs.empty() ? 0 : Series{live.firstDelaysMs}.max());
     std::printf("bar values shown in a copy with input, fewest: %d of 101 (%s)\n", live.fewestBarValues,
                 verdict(live.fewestBarValues == 101));
+}
+
+void printFloodSummary(const std::vector<FloodRound>& rounds, const Targets& targets)
+{
+    Series wall, cpu;
+    std::vector<double> delays;
+    double sent = 0, seconds = 0;
+    for (const FloodRound& r : rounds) {
+        wall.add(r.flood.time.wall / r.idle.time.wall);
+        cpu.add(r.flood.time.cpu / r.idle.time.cpu);
+        delays.insert(delays.end(), r.delaysMs.begin(), r.delaysMs.end());
+        sent += r.sent;
+        seconds += r.flood.time.wall;
+    }
+    std::printf(
+        "pointer flood, copy time ratio flooded/no input (median): %.3f  (min %.3f, max %.3f; target <= %.2f: %s); "
+        "processor time ratio (median): %.3f  (min %.3f, max %.3f; target <= %.2f: %s)\n",
+        wall.median(), wall.min(), wall.max(), targets.floodRatio, verdict(wall.median() <= targets.floodRatio),
+        cpu.median(), cpu.min(), cpu.max(), targets.floodRatio, verdict(cpu.median() <= targets.floodRatio));
+    std::printf(
+        "pointer flood: %.0f moves a second sent, %zu handled in all; delay from sending to handling: median "
+        "%.2f ms, 99th percentile %.2f ms, longest %.2f ms\n",
+        sent / seconds, delays.size(), delays.empty() ? 0 : Series{delays}.median(), percentile(delays, 0.99),
+        delays.empty() ? 0 : Series{delays}.max());
 }
 
 }  // namespace bench

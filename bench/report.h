@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/common.h"
+#include "bench/flood.h"
 #include "bench/liveness.h"
 #include "bench/rounds.h"
 
@@ -17,8 +18,10 @@ namespace bench {
 // adds to the idle window, the bar's value changes in one copy, the event
 // steps per GiB and the time in them per copy while nothing happens
 // (medians), the delay of input during a copy (99th percentile and longest,
-// all liveness rounds together), and the start-up against a minimal Qt
-// program (median). An X server costs each step more than offscreen.
+// all liveness rounds together), the start-up against a minimal Qt program
+// (median), and a copy under a flood of pointer moves against one with no
+// input (time and processor time, medians of the rounds' ratios). An X
+// server costs each step more than offscreen.
 struct Targets {
     double copyRatio;
     double processorRatio;
@@ -29,6 +32,7 @@ struct Targets {
     double inputP99Ms;
     double inputLongestMs;
     double startRatio;
+    double floodRatio;
 };
 const Targets& targetsFor(const QByteArray& platformName);
 
@@ -43,5 +47,6 @@ void printCopySummary(const Job& job, const CopyRounds& copies, const Targets& t
 void printStepAndStartSummary(const std::vector<Round>& rounds, const std::vector<StartRound>& starts,
                               const Targets& targets);
 void printLivenessSummary(const Liveness& live, const Targets& targets);
+void printFloodSummary(const std::vector<FloodRound>& rounds, const Targets& targets);
 
 }  // namespace bench

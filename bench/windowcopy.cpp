@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "bench/benchplatform.h"
-#include "bench/inputprobe.h"
 #include "ui/mainwindow.h"
 
 namespace bench {
@@ -59,7 +58,7 @@ void takeSteps(const Job& job, const BenchPlatform& platform, CopyFigures& f)
 
 }  // namespace
 
-CopyFigures copyThroughWindow(const Job& job, MainWindow& form, BenchPlatform& platform, InputProbe* probe)
+CopyFigures copyThroughWindow(const Job& job, MainWindow& form, BenchPlatform& platform, CopyInput* input)
 {
     platform.log.clear();
     fillFields(job, form);
@@ -81,10 +80,10 @@ CopyFigures copyThroughWindow(const Job& job, MainWindow& form, BenchPlatform& p
     resetPeakResident();
 
     platform.startTiming();
-    if (probe) probe->start(200);
+    if (input) input->start();
     clickOk(form, f);
     platform.timing = false;
-    if (probe) probe->stop();
+    if (input) input->stop();
     takeSteps(job, platform, f);
     f.barValuesShown = int(std::count(shown.begin(), shown.end(), true));
 

@@ -10,7 +10,15 @@ class MainWindow;
 namespace bench {
 
 class BenchPlatform;
-class InputProbe;
+
+// Input that reaches the window while a copy runs, from its click to its end.
+class CopyInput {
+public:
+    virtual ~CopyInput() = default;
+    virtual void start() = 0;
+    // No more input; what is still on its way is not counted.
+    virtual void stop() = 0;
+};
 
 // What one copy through the window showed.
 struct CopyFigures {
@@ -30,8 +38,8 @@ struct CopyFigures {
 };
 
 // One copy as a user makes it: the fields filled, OK clicked; with synthetic
-// input during it when `probe` is given. Fails the benchmark unless the copy
+// input during it when `input` is given. Fails the benchmark unless the copy
 // reports success.
-CopyFigures copyThroughWindow(const Job& job, MainWindow& form, BenchPlatform& platform, InputProbe* probe = nullptr);
+CopyFigures copyThroughWindow(const Job& job, MainWindow& form, BenchPlatform& platform, CopyInput* input = nullptr);
 
 }  // namespace bench
