@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "bench/benchplatform.h"
+#include "bench/harness.h"
 #include "bench/files.h"
 #include "bench/measure.h"
 #include "bench/pointerflood.h"
@@ -12,20 +12,20 @@ namespace bench {
 
 namespace {
 
-CopyFigures idleCopy(const Job& job, BenchPlatform& platform, const QByteArray& programFile)
+CopyFigures idleCopy(const Job& job, Harness& harness, const QByteArray& programFile)
 {
-    MainWindow form(platform, programFile);
-    const CopyFigures f = copyThroughWindow(job, form, platform);
+    MainWindow form(harness.platform, programFile);
+    const CopyFigures f = copyThroughWindow(job, form, harness);
     checkDestination(job, "window");
     return f;
 }
 
 // The sending thread's processor time is taken off the copy's.
-CopyFigures floodedCopy(const Job& job, BenchPlatform& platform, const QByteArray& programFile, FloodRound& round)
+CopyFigures floodedCopy(const Job& job, Harness& harness, const QByteArray& programFile, FloodRound& round)
 {
-    MainWindow form(platform, programFile);
+    MainWindow form(harness.platform, programFile);
     PointerFlood flood(&form, form.findChild<QWidget*>(QStringLiteral("sourceField")));
-    CopyFigures f = copyThroughWindow(job, form, platform, &flood);
+    CopyFigures f = copyThroughWindow(job, form, harness, &flood);
     checkDestination(job, "window");
     f.time.cpu -= flood.senderCpuSeconds();
     round.sent = flood.sent();
@@ -46,7 +46,7 @@ void printFloodRound(int number, const FloodRound& r)
 
 }  // namespace
 
-std::vector<FloodRound> floodRounds(const Job& job, int rounds, BenchPlatform& platform, const QByteArray& programFile)
+std::vector<FloodRound> floodRounds(const Job& job, int rounds, Harness& harness, const QByteArray& programFile)
 {
     std::printf(
         "\nPointer flood: %d x (window with no input, window with pointer moves at %d a second), taking turns "
@@ -57,9 +57,9 @@ std::vector<FloodRound> floodRounds(const Job& job, int rounds, BenchPlatform& p
     std::vector<FloodRound> out;
     for (int round = 1; round <= rounds; ++round) {
         FloodRound r;
-        if (round % 2) r.idle = idleCopy(job, platform, programFile);
-        r.flood = floodedCopy(job, platform, programFile, r);
-        if (!(round % 2)) r.idle = idleCopy(job, platform, programFile);
+        if (round % 2) r.idle = idleCopy(job, harness, programFile);
+        r.flood = floodedCopy(job, harness, programFile, r);
+        if (!(round % 2)) r.idle = idleCopy(job, harness, programFile);
         printFloodRound(round, r);
         out.push_back(std::move(r));
     }

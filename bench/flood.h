@@ -9,7 +9,7 @@
 
 namespace bench {
 
-class BenchPlatform;
+struct Harness;
 
 // A copy with no input beside one under a flood of pointer moves.
 struct FloodRound {
@@ -21,6 +21,6 @@ struct FloodRound {
 // The flood rounds, each shown as it ends: in each a copy with no input and
 // one with pointer moves at 1,000 a second from the click to the end, which
 // goes first taking turns.
-std::vector<FloodRound> floodRounds(const Job& job, int rounds, BenchPlatform& platform, const QByteArray& programFile);
+std::vector<FloodRound> floodRounds(const Job& job, int rounds, Harness& harness, const QByteArray& programFile);
 
 }  // namespace bench

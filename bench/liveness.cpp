@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "bench/benchplatform.h"
+#include "bench/harness.h"
 #include "bench/files.h"
 #include "bench/inputprobe.h"
 #include "bench/measure.h"
@@ -12,7 +12,7 @@
 
 namespace bench {
 
-Liveness livenessRounds(const Job& job, int rounds, BenchPlatform& platform, const QByteArray& programFile)
+Liveness livenessRounds(const Job& job, int rounds, Harness& harness, const QByteArray& programFile)
 {
     std::printf(
         "\nLiveness: %d copies through the window while pointer moves arrive (gestures of 32 moves 8 ms apart, "
@@ -22,9 +22,9 @@ Liveness livenessRounds(const Job& job, int rounds, BenchPlatform& platform, con
                 "longest", "1st-max", "bar");
     Liveness out;
     for (int round = 1; round <= rounds; ++round) {
-        MainWindow form(platform, programFile);
+        MainWindow form(harness.platform, programFile);
         InputProbe probe(&form);
-        const CopyFigures f = copyThroughWindow(job, form, platform, &probe);
+        const CopyFigures f = copyThroughWindow(job, form, harness, &probe);
         checkDestination(job, "window");
         const Series delays{probe.delaysMs};
         std::printf("  %-8d %8.3f %6lld %6zu %8.2f %8.2f %8.2f %8.2f %5d\n", round, f.time.wall,

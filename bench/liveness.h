@@ -8,7 +8,7 @@
 
 namespace bench {
 
-class BenchPlatform;
+struct Harness;
 
 // Copies through the window with synthetic input arriving, and the delays of
 // all of them together.
@@ -21,6 +21,6 @@ struct Liveness {
 
 // The liveness rounds, each shown as it ends. Not timed against dd: input
 // makes the steps frequent for a while, and these copies are not the speed's.
-Liveness livenessRounds(const Job& job, int rounds, BenchPlatform& platform, const QByteArray& programFile);
+Liveness livenessRounds(const Job& job, int rounds, Harness& harness, const QByteArray& programFile);
 
 }  // namespace bench

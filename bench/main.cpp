@@ -35,7 +35,7 @@
 
 #include "app/language.h"
 #include "app/startup.h"
-#include "bench/benchplatform.h"
+#include "bench/harness.h"
 #include "bench/files.h"
 #include "bench/flood.h"
 #include "bench/liveness.h"
@@ -70,12 +70,12 @@ Job jobIn(const QTemporaryDir& dir, std::int64_t sizeMiB)
 }
 
 // --copy-only: one copy through the window, for callgrind.
-int copyOnce(const Job& job, BenchPlatform& platform, const QByteArray& programFile, bool flooded)
+int copyOnce(const Job& job, Harness& harness, const QByteArray& programFile, bool flooded)
 {
     makeSource(job.source, job.size);
-    MainWindow form(platform, programFile);
+    MainWindow form(harness.platform, programFile);
     PointerFlood flood(&form, form.findChild<QWidget*>(QStringLiteral("sourceField")));
-    const CopyFigures f = copyThroughWindow(job, form, platform, flooded ? &flood : nullptr);
+    const CopyFigures f = copyThroughWindow(job, form, harness, flooded ? &flood : nullptr);
     checkDestination(job, "window");
     std::printf(
         "window copy of %lld bytes: %.3f s (processor %.3f s), bar changed %d times, event steps %lld "
@@ -87,11 +87,11 @@ int copyOnce(const Job& job, BenchPlatform& platform, const QByteArray& programF
 }
 
 // --flood-only: the flood rounds and their summary.
-int floodOnly(const Job& job, const Options& options, BenchPlatform& platform, const QByteArray& programFile,
+int floodOnly(const Job& job, const Options& options, Harness& harness, const QByteArray& programFile,
               const QByteArray& platformName)
 {
     makeSource(job.source, job.size);
-    const std::vector<FloodRound> rounds = floodRounds(job, options.rounds, platform, programFile);
+    const std::vector<FloodRound> rounds = floodRounds(job, options.rounds, harness, programFile);
     std::printf("\nSummary (%d rounds of %lld MiB; window on %s):\n", options.rounds,
                 static_cast<long long>(options.sizeMiB), platformName.constData());
     printFloodSummary(rounds, targetsFor(platformName));
@@ -126,7 +126,7 @@ int main(int argc, char* argv[])
     // The copies' reports are checked in English; the start-ups, programs of
     // their own, keep the caller's language.
     useLanguage({QStringLiteral("en")});
-    BenchPlatform platform;
+    Harness harness;
 
     QTemporaryDir dir(options.dir + QStringLiteral("/bytesnip-bench-XXXXXX"));
     if (!dir.isValid()) fail("cannot make a folder in " + options.dir.toStdString());
@@ -134,8 +134,8 @@ int main(int argc, char* argv[])
     // The window's remembered names stay in the benchmark's folder.
     const QByteArray programFile = QFile::encodeName(dir.filePath(QStringLiteral("bytesnip")));
     const char* desktop = settleDesktopBus();
-    if (options.copyOnly) return copyOnce(job, platform, programFile, options.flood);
-    if (options.floodOnly) return floodOnly(job, options, platform, programFile, platformName);
+    if (options.copyOnly) return copyOnce(job, harness, programFile, options.flood);
+    if (options.floodOnly) return floodOnly(job, options, harness, programFile, platformName);
 
     std::printf("Bytesnip benchmark, everything on processor %d; the window on platform %s; the desktop: %s\n", cpu,
                 platformName.constData(), desktop);
@@ -146,9 +146,9 @@ int main(int argc, char* argv[])
                 qPrintable(dir.path()), static_cast<long long>(kStart), static_cast<long long>(job.size),
                 static_cast<long long>(job.length()));
     makeSource(job.source, job.size);
-    const CopyRounds copies = copyRounds(job, options.rounds, platform, programFile);
-    const std::vector<FloodRound> flood = floodRounds(job, options.rounds, platform, programFile);
-    const Liveness live = livenessRounds(job, options.rounds, platform, programFile);
+    const CopyRounds copies = copyRounds(job, options.rounds, harness, programFile);
+    const std::vector<FloodRound> flood = floodRounds(job, options.rounds, harness, programFile);
+    const Liveness live = livenessRounds(job, options.rounds, harness, programFile);
     const Targets& targets = targetsFor(platformName);
 
     std::printf("\nSummary (medians of %d interleaved rounds; per-round ratios; window on %s; the desktop: %s):\n",

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "bench/benchplatform.h"
+#include "bench/harness.h"
 #include "bench/files.h"
 #include "bench/programs.h"
 #include "bench/report.h"
@@ -31,11 +31,11 @@ std::vector<StartRound> timeStartUps(int rounds)
 namespace {
 
 // One round: the window, dd bs=2048, dd bs=1M, each checked.
-Round copyRound(const Job& job, BenchPlatform& platform, const QByteArray& programFile)
+Round copyRound(const Job& job, Harness& harness, const QByteArray& programFile)
 {
     Round r;
-    MainWindow form(platform, programFile);
-    r.window = copyThroughWindow(job, form, platform);
+    MainWindow form(harness.platform, programFile);
+    r.window = copyThroughWindow(job, form, harness);
     checkDestination(job, "window");
     r.dd2048 = timeDd("2048", job.source, job.destination, job.length());
     checkDestination(job, "dd bs=2048");
@@ -46,7 +46,7 @@ Round copyRound(const Job& job, BenchPlatform& platform, const QByteArray& progr
 
 }  // namespace
 
-CopyRounds copyRounds(const Job& job, int rounds, BenchPlatform& platform, const QByteArray& programFile)
+CopyRounds copyRounds(const Job& job, int rounds, Harness& harness, const QByteArray& programFile)
 {
     std::printf(
         "Rounds: warm-up, then %d x (window, dd bs=2048, dd bs=1M); seconds, wall clock | processor | the "
@@ -56,7 +56,7 @@ CopyRounds copyRounds(const Job& job, int rounds, BenchPlatform& platform, const
                 "w/dd2048", "window", "dd-2048", "w/dd2048", "asleep", "steps", "longest", "p99");
     CopyRounds out;
     for (int round = 0; round <= rounds; ++round) {
-        const Round r = copyRound(job, platform, programFile);
+        const Round r = copyRound(job, harness, programFile);
         out.barChanges = std::max(out.barChanges, r.window.barChanges);
         out.fewestBarValues = std::min(out.fewestBarValues, r.window.barValuesShown);
         if (r.window.peakKiB - r.window.idleKiB > out.peakOverIdleKiB || round == 0) {

@@ -11,7 +11,7 @@
 
 namespace bench {
 
-class BenchPlatform;
+struct Harness;
 
 // One round: a copy through the window and its two peers.
 struct Round {
@@ -37,6 +37,6 @@ struct CopyRounds {
 std::vector<StartRound> timeStartUps(int rounds);
 
 // A warm-up and the rounds, each shown as it ends, then their figures.
-CopyRounds copyRounds(const Job& job, int rounds, BenchPlatform& platform, const QByteArray& programFile);
+CopyRounds copyRounds(const Job& job, int rounds, Harness& harness, const QByteArray& programFile);
 
 }  // namespace bench

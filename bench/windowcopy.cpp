@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "bench/benchplatform.h"
+#include "bench/harness.h"
 #include "ui/mainwindow.h"
 
 namespace bench {
@@ -43,24 +43,24 @@ void clickOk(MainWindow& form, CopyFigures& f)
         sched1.run > 0 ? std::max(0.0, f.time.wall - (sched1.run - sched0.run) - (sched1.queued - sched0.queued)) : 0;
 }
 
-// The event steps' figures, as the platform counted them.
-void takeSteps(const Job& job, const BenchPlatform& platform, CopyFigures& f)
+// The event steps' figures, as the timer counted them.
+void takeSteps(const Job& job, const StepTimer& timer, CopyFigures& f)
 {
-    f.steps = platform.steps;
-    f.stepsPerGiB = double(platform.steps) * double(1024 * kMiB) / double(job.length());
-    f.inStepsMs = double(platform.inStepsNs) / 1e6;
-    f.stepsCpuMs = double(platform.stepsCpuNs) / 1e6;
-    f.barStepsCpuMs = double(platform.barStepsCpuNs) / 1e6;
-    f.firstStepMs = double(platform.firstStepNs) / 1e6;
-    f.longestGapMs = platform.gapsMs.empty() ? 0 : *std::max_element(platform.gapsMs.begin(), platform.gapsMs.end());
-    f.p99GapMs = percentile(platform.gapsMs, 0.99);
+    f.steps = timer.steps;
+    f.stepsPerGiB = double(timer.steps) * double(1024 * kMiB) / double(job.length());
+    f.inStepsMs = double(timer.inStepsNs) / 1e6;
+    f.stepsCpuMs = double(timer.stepsCpuNs) / 1e6;
+    f.barStepsCpuMs = double(timer.barStepsCpuNs) / 1e6;
+    f.firstStepMs = double(timer.firstStepNs) / 1e6;
+    f.longestGapMs = timer.gapsMs.empty() ? 0 : *std::max_element(timer.gapsMs.begin(), timer.gapsMs.end());
+    f.p99GapMs = percentile(timer.gapsMs, 0.99);
 }
 
 }  // namespace
 
-CopyFigures copyThroughWindow(const Job& job, MainWindow& form, BenchPlatform& platform, CopyInput* input)
+CopyFigures copyThroughWindow(const Job& job, MainWindow& form, Harness& harness, CopyInput* input)
 {
-    platform.log.clear();
+    harness.platform.log.clear();
     fillFields(job, form);
 
     CopyFigures f;
@@ -72,26 +72,26 @@ CopyFigures copyThroughWindow(const Job& job, MainWindow& form, BenchPlatform& p
     see(bar->value());
     const QMetaObject::Connection counting = QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
         ++f.barChanges;
-        platform.barChanged = true;
+        harness.timer.barChanged = true;
         see(value);
     });
     QCoreApplication::processEvents();
     f.idleKiB = statusKiB("VmRSS");
     resetPeakResident();
 
-    platform.startTiming();
+    harness.timer.start();
     if (input) input->start();
     clickOk(form, f);
-    platform.timing = false;
+    harness.timer.stop();
     if (input) input->stop();
-    takeSteps(job, platform, f);
+    takeSteps(job, harness.timer, f);
     f.barValuesShown = int(std::count(shown.begin(), shown.end(), true));
 
     f.peakKiB = statusKiB("VmHWM");
     QObject::disconnect(counting);
-    const QString expected = QStringLiteral("Succeeded. | %1 bytes have been written.").arg(job.length());
-    if (platform.log != QStringList{expected})
-        fail("the copy said: " + platform.log.join(QStringLiteral(" / ")).toStdString());
+    const QString expected = QStringLiteral("report Succeeded. | %1 bytes have been written.").arg(job.length());
+    if (harness.platform.log != QStringList{expected})
+        fail("the copy said: " + harness.platform.log.join(QStringLiteral(" / ")).toStdString());
     return f;
 }
 

@@ -9,7 +9,7 @@ class MainWindow;
 
 namespace bench {
 
-class BenchPlatform;
+struct Harness;
 
 // Input that reaches the window while a copy runs, from its click to its end.
 class CopyInput {
@@ -40,6 +40,6 @@ struct CopyFigures {
 // One copy as a user makes it: the fields filled, OK clicked; with synthetic
 // input during it when `input` is given. Fails the benchmark unless the copy
 // reports success.
-CopyFigures copyThroughWindow(const Job& job, MainWindow& form, BenchPlatform& platform, CopyInput* input = nullptr);
+CopyFigures copyThroughWindow(const Job& job, MainWindow& form, Harness& harness, CopyInput* input = nullptr);
 
 }  // namespace bench

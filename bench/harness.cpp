@@ -1,4 +1,4 @@
-#include "bench/benchplatform.h"
+#include "bench/harness.h"
 
 #include <utility>
 
@@ -6,27 +6,14 @@
 
 namespace bench {
 
-void BenchPlatform::processEvents()
+StepTimer::StepTimer(RecordingPlatform& platform)
 {
-    if (!timing) return Platform::processEvents();
-    const std::int64_t now = nowNs();
-    if (steps++ == 0)
-        firstStepNs = now - clickedAt;
-    else
-        gapsMs.push_back(double(now - lastReturn_) / 1e6);
-    const std::int64_t cpu = threadCpuNs();
-    Platform::processEvents();
-    const std::int64_t used = threadCpuNs() - cpu;
-    stepsCpuNs += used;
-    // The bar's value changed before the step, which then repaints it.
-    if (std::exchange(barChanged, false)) barStepsCpuNs += used;
-    lastReturn_ = nowNs();
-    inStepsNs += lastReturn_ - now;
+    platform.eventStep = [this](const std::function<void()>& run) { step(run); };
 }
 
-void BenchPlatform::startTiming()
+void StepTimer::start()
 {
-    timing = true;
+    timing_ = true;
     steps = 0;
     inStepsNs = 0;
     stepsCpuNs = 0;
@@ -34,7 +21,25 @@ void BenchPlatform::startTiming()
     barChanged = false;
     gapsMs.clear();
     gapsMs.reserve(1 << 16);
-    clickedAt = nowNs();
+    clickedAt_ = nowNs();
+}
+
+void StepTimer::step(const std::function<void()>& run)
+{
+    if (!timing_) return run();
+    const std::int64_t now = nowNs();
+    if (steps++ == 0)
+        firstStepNs = now - clickedAt_;
+    else
+        gapsMs.push_back(double(now - lastReturn_) / 1e6);
+    const std::int64_t cpu = threadCpuNs();
+    run();
+    const std::int64_t used = threadCpuNs() - cpu;
+    stepsCpuNs += used;
+    // The bar's value changed before the step, which then repaints it.
+    if (std::exchange(barChanged, false)) barStepsCpuNs += used;
+    lastReturn_ = nowNs();
+    inStepsNs += lastReturn_ - now;
 }
 
 }  // namespace bench
