@@ -97,6 +97,15 @@ private:
     std::string heard_;
 };
 
+// `text` with each name put in place of its placeholder.
+std::string substituted(const QString& text, const std::vector<std::pair<std::string, std::string>>& names)
+{
+    std::string out = text.toStdString();
+    for (const auto& [name, value] : names)
+        for (size_t at; (at = out.find(name)) != std::string::npos;) out.replace(at, name.size(), value);
+    return out;
+}
+
 }  // namespace
 
 class TestSessionBusProbe : public QObject {
@@ -116,7 +125,10 @@ private slots:
     void setAsideOnlyWhenSilent();
 
 private:
-    std::string path(const char* name) const { return QFile::encodeName(dir_->filePath(name)).toStdString(); }
+    std::string path(const char* name) const
+    {
+        return QFile::encodeName(dir_->filePath(QString::fromUtf8(name))).toStdString();
+    }
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
@@ -186,17 +198,18 @@ void TestSessionBusProbe::probe()
         gone.keepFile();
     }
 
-    const auto escaped = [](std::string p) { return QString::fromStdString(p).replace(" ", "%20"); };
-    const std::string list = addresses.replace("<answers>", escaped(path("answers bus")))
-                                 .replace("<mute>", escaped(path("mute")))
-                                 .replace("<stopped>", escaped(path("stopped")))
-                                 .replace("<hangs-up>", escaped(path("hangs-up")))
-                                 .replace("<rejects>", escaped(path("rejects")))
-                                 .replace("<nobody>", escaped(path("nobody")))
-                                 .replace("<missing>", escaped(path("missing")))
-                                 .replace("<abstract-answers>", QString::fromStdString("bytesnip-test-answers-" + tag))
-                                 .replace("<abstract-mute>", QString::fromStdString("bytesnip-test-mute-" + tag))
-                                 .toStdString();
+    // A blank in an address is escaped.
+    std::string answersPath = path("answers bus");
+    answersPath.replace(answersPath.find(' '), 1, "%20");
+    const std::string list = substituted(addresses, {{"<answers>", answersPath},
+                                                     {"<mute>", path("mute")},
+                                                     {"<stopped>", path("stopped")},
+                                                     {"<hangs-up>", path("hangs-up")},
+                                                     {"<rejects>", path("rejects")},
+                                                     {"<nobody>", path("nobody")},
+                                                     {"<missing>", path("missing")},
+                                                     {"<abstract-answers>", "bytesnip-test-answers-" + tag},
+                                                     {"<abstract-mute>", "bytesnip-test-mute-" + tag}});
     const auto began = steady_clock::now();
     QCOMPARE(sessionbus::probe(list, milliseconds(300), ::getuid()), answer);
     const auto took = steady_clock::now() - began;
@@ -250,18 +263,18 @@ void TestSessionBusProbe::setAsideOnlyWhenSilent()
 
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    const std::string runtimeSocket = QFile::encodeName(runtime.filePath("bus")).toStdString();
+    const std::string runtimeSocket = QFile::encodeName(runtime.filePath(QStringLiteral("bus"))).toStdString();
     FakeBus answers(path("answers"), false, FakeBus::Kind::Answers);
     FakeBus mute(path("mute"), false, FakeBus::Kind::Mute);
     std::unique_ptr<FakeBus> inRuntime;
     if (!runtimeBus.isEmpty())
-        inRuntime = std::make_unique<FakeBus>(runtimeSocket, false,
-                                              runtimeBus == "mute" ? FakeBus::Kind::Mute : FakeBus::Kind::Answers);
-    const QByteArray before = variable == "unset" ? QByteArray()
-                                                  : variable.replace("%1", QString::fromStdString(path("answers")))
-                                                        .replace("%2", QString::fromStdString(path("mute")))
-                                                        .replace("%3", QString::fromStdString(path("missing")))
-                                                        .toUtf8();
+        inRuntime = std::make_unique<FakeBus>(
+            runtimeSocket, false, runtimeBus == QLatin1String("mute") ? FakeBus::Kind::Mute : FakeBus::Kind::Answers);
+    const QByteArray before =
+        variable == QLatin1String("unset")
+            ? QByteArray()
+            : QByteArray::fromStdString(
+                  substituted(variable, {{"%1", path("answers")}, {"%2", path("mute")}, {"%3", path("missing")}}));
     if (before.isNull())
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     else
