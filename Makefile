@@ -43,10 +43,12 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # `make bench` (not part of `make test`): a Release build in $(BENCH_BUILD);
 # the copy through the window against dd on a BENCH_SIZE_MIB source, in
-# BENCH_ROUNDS interleaved rounds and the start-up against a minimal Qt
-# program, after the instructions of one copy pass under callgrind. The
+# BENCH_ROUNDS interleaved rounds, as many rounds of a copy under a flood of
+# pointer moves against one with no input, and the start-up against a minimal
+# Qt program, after the instructions of one copy pass under callgrind. The
 # window copies on the Qt platform BENCH_PLATFORM: offscreen, or xcb on the
-# X server in DISPLAY (a private Xvfb when there is none).
+# X server in DISPLAY (a private Xvfb when there is none). The pointer moves
+# need Qt's private headers and libxcb's.
 BENCH_BUILD    ?= build-release
 BENCH_SIZE_MIB ?= 1024
 BENCH_ROUNDS   ?= 5
