@@ -115,6 +115,8 @@ private slots:
     void loadsQtCatalog_data();
     void loadsQtCatalog();
     void ownTextsWithoutQtCatalog();
+    void directionFromCatalog_data();
+    void directionFromCatalog();
     void windowsInLanguage_data();
     void windowsInLanguage();
     void reportsInLanguage_data();
@@ -169,10 +171,17 @@ void TestLanguages::choosesCatalog_data()
                                       << "&ביטול" << Qt::RightToLeft;
     QTest::newRow("an unspoken language first") << QStringList{"nl-NL", "nl", "it"} << "it"
                                                 << "&Annulla" << ltr;
-    // European Portuguese and Traditional Chinese are other languages, not fallbacks.
-    QTest::newRow("pt_PT is not pt_BR") << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << "" << english << ltr;
-    QTest::newRow("zh_TW is not zh_CN") << QStringList{"zh-TW", "zh-Hant-TW", "zh"} << "" << english << ltr;
+    // European Portuguese and Traditional Chinese are other languages, not fallbacks
+    // (the lists as QLocale::system() gives them for LANG=pt_PT.UTF-8 and zh_TW.UTF-8).
+    QTest::newRow("pt_PT is not pt_BR") << QStringList{"pt-PT", "pt-Latn-PT"} << "" << english << ltr;
+    QTest::newRow("zh_TW is not zh_CN") << QStringList{"zh-TW", "zh-Hant-TW"} << "" << english << ltr;
+    // A language alone is its most common form, as Qt reads it.
+    QTest::newRow("pt alone") << QStringList{"pt"} << "pt_BR"
+                              << "&Cancelar" << ltr;
+    QTest::newRow("zh alone") << QStringList{"zh"} << "zh_CN"
+                              << "取消(&C)" << ltr;
     QTest::newRow("English first wins") << QStringList{"en", "en-Latn-US", "en-US", "de"} << "" << english << ltr;
+    QTest::newRow("British English first wins") << QStringList{"en-GB", "en-Latn-GB", "de"} << "" << english << ltr;
     QTest::newRow("C locale") << QStringList{"C"} << "" << english << ltr;
     QTest::newRow("nothing") << QStringList{} << "" << english << ltr;
 }
@@ -212,6 +221,38 @@ void TestLanguages::ownTextsWithoutQtCatalog()
     QCOMPARE(useLanguage({QStringLiteral("de")}, noCatalogs.path()), QStringLiteral("de"));
     QCOMPARE(QCoreApplication::translate("MainWindow", "&Cancel"), QStringLiteral("&Abbrechen"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void TestLanguages::directionFromCatalog_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("qtCatalog");
+    for (const QString& code : shippedLanguages()) {
+        QTest::addRow("%s", qPrintable(code)) << code << true;
+        QTest::addRow("%s without Qt's catalog", qPrintable(code)) << code << false;
+    }
+}
+
+// The direction is the program's catalog's, also where Qt's catalog is
+// missing, for a window already open and after a direction set by hand; and
+// left to right again in English.
+void TestLanguages::directionFromCatalog()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, qtCatalog);
+    const Qt::LayoutDirection direction = QLocale(code).textDirection();
+    const Qt::LayoutDirection other = direction == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight;
+    QTemporaryDir noCatalogs;
+    QVERIFY(noCatalogs.isValid());
+    QWidget open;
+    QGuiApplication::setLayoutDirection(other);
+    QCOMPARE(useLanguage({code}, qtCatalog ? QString() : noCatalogs.path()), code);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QCOMPARE(open.layoutDirection(), direction);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(useLanguage({}), QString());
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(open.layoutDirection(), Qt::LeftToRight);
 }
 
 void TestLanguages::windowsInLanguage_data() { languageRows(); }
@@ -313,7 +354,8 @@ void TestLanguages::reportsInLanguage()
         "report " + text("Report", "Partial success.") + " | " + text("ByteCopy", written, pluralForm(code, 0)).arg(0),
         errorText(text("ConversionError", "'%1' is not a valid integer value").arg("x%1")),
         errorText(text("IoError", "I/O error %1").arg(EINVAL)),
-        "report " + text("Report", "Problem.") + " | " + text("MainWindow", "Error #%1 accessing %2.").arg("2", missing),
+        "report " + text("Report", "Problem.") + " | " +
+            text("MainWindow", "Error #%1 accessing %2.").arg("2", missing),
         errorText(text("RememberedNames", "Unable to write to %1").arg(unwritable)),
         "open " + text("MainWindow", "select the file of which to exctract a certain portion..") + " | " + missing,
     };
