@@ -117,7 +117,7 @@ und speichert ihn unter einem eigenen Dateinamen.</translation>
     <message>
         <source>The file to copy from: it fills the source field, and the end field gets its size.</source>
         <extracomment>--help: the FILE argument. The source and end fields are the main window&apos;s &quot;&amp;Copy file:&quot; and &quot;t&amp;o:&quot;; name them as those labels do.</extracomment>
-        <translation>Die Datei, aus der kopiert wird: Sie füllt das Quellfeld, und das Endfeld erhält ihre Größe.</translation>
+        <translation>Die Datei, aus der kopiert wird; ihr Name kommt in das Feld „Quelle“, ihre Größe in das Feld „Bis“.</translation>
     </message>
     <message>
         <source>Only one FILE may be given.</source>
@@ -321,7 +321,7 @@ kopierte Teil gespeichert werden soll</translation>
     <message>
         <source>Error #%1 accessing %2.</source>
         <extracomment>A report, titled &quot;Problem.&quot;, when the source field is left: %1 is the system&apos;s error number, %2 the field&apos;s text. In a right-to-left language set %2 apart with U+2068 ... U+2069.</extracomment>
-        <translation>Fehler #%1 beim Zugriff auf %2.</translation>
+        <translation>Fehler Nr. %1 beim Zugriff auf %2.</translation>
     </message>
     <message>
         <source>select the file of which to exctract a certain portion..</source>

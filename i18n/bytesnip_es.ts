@@ -33,7 +33,7 @@
 of a file and save it under its own file name.</source>
         <extracomment>What the program does, under its name; the label wraps, line breaks are free. &quot;Its own file name&quot;: the piece goes into a new file with a name of its own.</extracomment>
         <translation>Bytesnip extrae la parte indicada de un archivo
-y la guarda con su propio nombre de archivo.</translation>
+y la guarda en un archivo con otro nombre.</translation>
     </message>
     <message>
         <source>Version %1.%2</source>
@@ -117,7 +117,7 @@ y la guarda con su propio nombre de archivo.</translation>
     <message>
         <source>The file to copy from: it fills the source field, and the end field gets its size.</source>
         <extracomment>--help: the FILE argument. The source and end fields are the main window&apos;s &quot;&amp;Copy file:&quot; and &quot;t&amp;o:&quot;; name them as those labels do.</extracomment>
-        <translation>El archivo del que se copia: rellena el campo de origen, y el campo final recibe su tamaño.</translation>
+        <translation>El archivo del que se copia: su nombre va al campo de origen y su tamaño, al campo «Hasta».</translation>
     </message>
     <message>
         <source>Only one FILE may be given.</source>
@@ -326,7 +326,7 @@ se guardará el fragmento copiado</translation>
     <message>
         <source>select the file of which to exctract a certain portion..</source>
         <extracomment>The title of the file dialog that picks the source (the button beside the source field).</extracomment>
-        <translation>Seleccione el archivo del que extraer una parte</translation>
+        <translation>Seleccione el archivo del que desea extraer una parte</translation>
     </message>
 </context>
 <context>
@@ -384,7 +384,7 @@ se guardará el fragmento copiado</translation>
     <message>
         <source>Partial success.</source>
         <extracomment>A report&apos;s title: the copy stopped before the end (the window was closed, a write fell short); its text says how many bytes were written.</extracomment>
-        <translation>Completado en parte</translation>
+        <translation>Completado parcialmente</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,7 @@
 of a file and save it under its own file name.</source>
         <extracomment>What the program does, under its name; the label wraps, line breaks are free. &quot;Its own file name&quot;: the piece goes into a new file with a name of its own.</extracomment>
         <translation>Bytesnip extrait la partie indiquée d&apos;un fichier
-et l&apos;enregistre sous son propre nom de fichier.</translation>
+et l&apos;enregistre dans un fichier distinct.</translation>
     </message>
     <message>
         <source>Version %1.%2</source>
@@ -117,7 +117,7 @@ et l&apos;enregistre sous son propre nom de fichier.</translation>
     <message>
         <source>The file to copy from: it fills the source field, and the end field gets its size.</source>
         <extracomment>--help: the FILE argument. The source and end fields are the main window&apos;s &quot;&amp;Copy file:&quot; and &quot;t&amp;o:&quot;; name them as those labels do.</extracomment>
-        <translation>Le fichier à copier&#xa0;: il remplit le champ source, et le champ de fin reçoit sa taille.</translation>
+        <translation>Le fichier d&apos;où copier&#xa0;: son nom remplit le champ source, et sa taille le champ de fin.</translation>
     </message>
     <message>
         <source>Only one FILE may be given.</source>
@@ -142,7 +142,7 @@ et l&apos;enregistre sous son propre nom de fichier.</translation>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
-        <translation>Copie de %1</translation>
+        <translation>Copie de %1 en cours</translation>
     </message>
     <message>
         <source>Source</source>
@@ -326,7 +326,7 @@ enregistrer la partie copiée</translation>
     <message>
         <source>select the file of which to exctract a certain portion..</source>
         <extracomment>The title of the file dialog that picks the source (the button beside the source field).</extracomment>
-        <translation>Choisir le fichier dont extraire une partie</translation>
+        <translation>Choisir le fichier d&apos;où extraire une partie</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,7 @@ enregistrer la partie copiée</translation>
     <message>
         <source>Succeeded.</source>
         <extracomment>A report&apos;s title: the copy is complete.</extracomment>
-        <translation>Réussi</translation>
+        <translation>Réussite</translation>
     </message>
     <message>
         <source>Partial success.</source>

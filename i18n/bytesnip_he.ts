@@ -135,7 +135,7 @@ of a file and save it under its own file name.</source>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>Error report: the start or end field&apos;s text (%1, as typed) is no whole number. In a right-to-left language set %1 apart with U+2068 ... U+2069.</extracomment>
-        <translation>&quot;%1&quot; אינו מספר שלם תקין</translation>
+        <translation>&quot;⁨%1⁩&quot; אינו מספר שלם תקין</translation>
     </message>
 </context>
 <context>
@@ -243,7 +243,7 @@ of a file and save it under its own file name.</source>
     <message>
         <source>&amp;from byte:</source>
         <extracomment>Label of the start field: the first byte to copy, counted from 0. One access key, a letter that no other label or button of the main window marks.</extracomment>
-        <translation>&amp;החל מבית:</translation>
+        <translation>&amp;החל מבית מס׳:</translation>
     </message>
     <message>
         <source>t&amp;o:</source>

@@ -33,7 +33,7 @@
 of a file and save it under its own file name.</source>
         <extracomment>What the program does, under its name; the label wraps, line breaks are free. &quot;Its own file name&quot;: the piece goes into a new file with a name of its own.</extracomment>
         <translation>Bytesnip estrae la porzione indicata di un file
-e la salva con un proprio nome di file.</translation>
+e la salva in un file separato.</translation>
     </message>
     <message>
         <source>Version %1.%2</source>
@@ -142,7 +142,7 @@ e la salva con un proprio nome di file.</translation>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
-        <translation>Copia di %1</translation>
+        <translation>Copia di %1 in corso</translation>
     </message>
     <message>
         <source>Source</source>
@@ -297,7 +297,7 @@ extract your preferred &quot;byte portion&quot; ..
         <extracomment>The source field&apos;s tooltip; line breaks are free. The button is right of the field, left of it in a right-to-left language, whose window is mirrored.</extracomment>
         <translation>Inserire il nome del file da cui
 estrarre una porzione di byte
-(si può sceglierlo con il pulsante a destra del campo)</translation>
+(lo si può scegliere con il pulsante a destra del campo)</translation>
     </message>
     <message>
         <source>please enter the position where the

@@ -204,7 +204,7 @@ of a file and save it under its own file name.</source>
     <message>
         <source>Read beyond end of file</source>
         <extracomment>Error report: a read past the end of a file.</extracomment>
-        <translation>ファイルの終わりを越えて読み込みました</translation>
+        <translation>ファイルの終わりを越えて読み込もうとしました</translation>
     </message>
     <message>
         <source>Disk full</source>
@@ -247,7 +247,7 @@ of a file and save it under its own file name.</source>
     <message>
         <source>t&amp;o:</source>
         <extracomment>Label of the end field: the byte the copy stops before. One access key, a letter that no other label or button of the main window marks.</extracomment>
-        <translation>終了バイト(&amp;T):</translation>
+        <translation>終了位置(&amp;T):</translation>
     </message>
     <message>
         <source>start &quot;extraction&quot; ..</source>

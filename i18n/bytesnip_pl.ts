@@ -33,7 +33,7 @@
 of a file and save it under its own file name.</source>
         <extracomment>What the program does, under its name; the label wraps, line breaks are free. &quot;Its own file name&quot;: the piece goes into a new file with a name of its own.</extracomment>
         <translation>Bytesnip wyodrębnia wskazany fragment pliku
-i zapisuje go pod własną nazwą pliku.</translation>
+i zapisuje go w osobnym pliku.</translation>
     </message>
     <message>
         <source>Version %1.%2</source>
@@ -128,7 +128,7 @@ i zapisuje go pod własną nazwą pliku.</translation>
     <message>
         <source>cannot write to standard output</source>
         <extracomment>An error on standard error, after &quot;bytesnip: &quot;: lower case and no full stop, as command-line programs write them.</extracomment>
-        <translation>nie można pisać na standardowe wyjście</translation>
+        <translation>nie można pisać do standardowego wyjścia</translation>
     </message>
 </context>
 <context>
@@ -322,7 +322,7 @@ zostanie zapisany skopiowany fragment</translation>
     <message>
         <source>Error #%1 accessing %2.</source>
         <extracomment>A report, titled &quot;Problem.&quot;, when the source field is left: %1 is the system&apos;s error number, %2 the field&apos;s text. In a right-to-left language set %2 apart with U+2068 ... U+2069.</extracomment>
-        <translation>Błąd nr %1 podczas dostępu do %2.</translation>
+        <translation>Błąd nr %1 przy próbie dostępu do %2.</translation>
     </message>
     <message>
         <source>select the file of which to exctract a certain portion..</source>

@@ -195,7 +195,7 @@ e o salva com um nome de arquivo próprio.</translation>
     <message>
         <source>Too many open files</source>
         <extracomment>Error report: the program or the system has no file handle left.</extracomment>
-        <translation>Arquivos abertos demais</translation>
+        <translation>Muitos arquivos abertos</translation>
     </message>
     <message>
         <source>File access denied</source>
@@ -384,7 +384,7 @@ o trecho copiado será salvo</translation>
     <message>
         <source>Partial success.</source>
         <extracomment>A report&apos;s title: the copy stopped before the end (the window was closed, a write fell short); its text says how many bytes were written.</extracomment>
-        <translation>Concluído em parte</translation>
+        <translation>Concluído parcialmente</translation>
     </message>
 </context>
 <context>

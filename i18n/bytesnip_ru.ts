@@ -33,7 +33,7 @@
 of a file and save it under its own file name.</source>
         <extracomment>What the program does, under its name; the label wraps, line breaks are free. &quot;Its own file name&quot;: the piece goes into a new file with a name of its own.</extracomment>
         <translation>Bytesnip извлекает указанную часть файла
-и сохраняет её в файл с собственным именем.</translation>
+и сохраняет её в отдельный файл.</translation>
     </message>
     <message>
         <source>Version %1.%2</source>
@@ -206,7 +206,7 @@ of a file and save it under its own file name.</source>
     <message>
         <source>Read beyond end of file</source>
         <extracomment>Error report: a read past the end of a file.</extracomment>
-        <translation>Чтение за концом файла</translation>
+        <translation>Чтение за пределами конца файла</translation>
     </message>
     <message>
         <source>Disk full</source>
@@ -216,7 +216,7 @@ of a file and save it under its own file name.</source>
     <message>
         <source>Invalid numeric input</source>
         <extracomment>Error report: a number that cannot be read.</extracomment>
-        <translation>Недопустимый числовой ввод</translation>
+        <translation>Недопустимое числовое значение</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@ of a file and save it under its own file name.</source>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>The button that closes the program. One access key, a letter that no other label or button of the main window marks.</extracomment>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
     <message>
         <source>please enter the filename of which to

@@ -116,7 +116,7 @@ of a file and save it under its own file name.</source>
     <message>
         <source>The file to copy from: it fills the source field, and the end field gets its size.</source>
         <extracomment>--help: the FILE argument. The source and end fields are the main window&apos;s &quot;&amp;Copy file:&quot; and &quot;t&amp;o:&quot;; name them as those labels do.</extracomment>
-        <translation>要从中复制的文件：它会填入源字段，结束字段则填入其大小。</translation>
+        <translation>要从中复制的文件：其名称填入“源文件”框，其大小填入“结束位置”框。</translation>
     </message>
     <message>
         <source>Only one FILE may be given.</source>
@@ -247,7 +247,7 @@ of a file and save it under its own file name.</source>
     <message>
         <source>t&amp;o:</source>
         <extracomment>Label of the end field: the byte the copy stops before. One access key, a letter that no other label or button of the main window marks.</extracomment>
-        <translation>结束字节(&amp;T)：</translation>
+        <translation>结束位置(&amp;T)：</translation>
     </message>
     <message>
         <source>start &quot;extraction&quot; ..</source>
@@ -296,7 +296,7 @@ extract your preferred &quot;byte portion&quot; ..
         <extracomment>The source field&apos;s tooltip; line breaks are free. The button is right of the field, left of it in a right-to-left language, whose window is mirrored.</extracomment>
         <translation>请输入要从中提取
 字节片段的文件名
-（也可以使用字段右侧的按钮选择）</translation>
+（也可以使用输入框右侧的按钮选择）</translation>
     </message>
     <message>
         <source>please enter the position where the
@@ -309,8 +309,8 @@ extraction should begin from ( 0 = first byte )</source>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
         <extracomment>The destination field&apos;s tooltip: the new file&apos;s name; line breaks are free.</extracomment>
-        <translation>请输入保存所复制片段
-时使用的文件名</translation>
+        <translation>请输入用于保存
+所复制片段的文件名</translation>
     </message>
     <message>
         <source>Progress</source>

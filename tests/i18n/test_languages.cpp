@@ -459,10 +459,11 @@ void TestLanguages::catalogKeepsMarkers_data() { languageRows(); }
 void TestLanguages::catalogKeepsMarkers()
 {
     QFETCH(QString, code);
-    // The texts with a name in them: in a right-to-left language the name is
-    // set apart (U+2068 ... U+2069), or its slashes and a full stop after it
-    // land on the wrong side.
+    // The texts with a name or a field's text in them: in a right-to-left
+    // language the value is set apart (U+2068 ... U+2069), or its slashes and
+    // a full stop after it land on the wrong side, and "12 34" reads "34 12".
     const QMap<QString, QString> names{{QStringLiteral("Copying %1"), QStringLiteral("%1")},
+                                       {QStringLiteral("'%1' is not a valid integer value"), QStringLiteral("%1")},
                                        {QStringLiteral("Error #%1 accessing %2."), QStringLiteral("%2")},
                                        {QStringLiteral("Error reading source file %1 .."), QStringLiteral("%1")},
                                        {QStringLiteral("Unable to write to %1"), QStringLiteral("%1")}};
