@@ -123,6 +123,8 @@ private slots:
     void reportsInLanguage();
     void pluralForms_data();
     void pluralForms();
+    void pluralStandIn_data();
+    void pluralStandIn();
     void nameBytesShownAsTheFieldShowsThem();
     void screenReaderNamesInGerman();
     void catalogKeepsMarkers_data();
@@ -400,6 +402,29 @@ void TestLanguages::pluralForms()
     // The count in full digits, in the form the language gives it.
     const QString expected = catalogText(code, "ByteCopy", source, pluralForm(code, count)).arg(count);
     QCOMPARE(translated(BYTESNIP_COUNT_TEXT("ByteCopy", source).counting(count)), expected);
+}
+
+void TestLanguages::pluralStandIn_data() { languageRows(); }
+
+// Past 2^31 a count's plural form comes from a stand-in number: in each
+// language the form of the smaller counts that end in the same six digits,
+// whatever the language's rule.
+void TestLanguages::pluralStandIn()
+{
+    QFETCH(QString, code);
+    QCOMPARE(useLanguage({code}), code);
+    const auto form = [](int n) {
+        return QCoreApplication::translate("ByteCopy", "%1 bytes have been written.", nullptr, n);
+    };
+    QStringList faults;
+    for (qint64 end = 0; end < 1000000; end = end < 2000 ? end + 1 : end * 3) {
+        const qint64 count = qint64(3) * 1000000000 + end;
+        for (const qint64 smaller : {end, end + 2000000000}) {
+            if (smaller >= 20 && form(pluralNumber(count)) != form(int(smaller)))
+                faults << QString::number(count) + " takes another form than " + QString::number(smaller);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
 }
 
 // A name's bytes, also those that are no UTF-8 and a "%2" of its own, come
