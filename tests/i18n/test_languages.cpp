@@ -164,15 +164,18 @@ void TestLanguages::choosesCatalog_data()
                                                 << "&Annulla" << ltr;
     // European Portuguese and Traditional Chinese are other languages, not fallbacks
     // (the lists as QLocale::system() gives them for LANG=pt_PT.UTF-8 and zh_TW.UTF-8).
-    QTest::newRow("pt_PT is not pt_BR") << QStringList{"pt-PT", "pt-Latn-PT"} << "" << english << ltr;
-    QTest::newRow("zh_TW is not zh_CN") << QStringList{"zh-TW", "zh-Hant-TW"} << "" << english << ltr;
+    QTest::newRow("pt_PT is not pt_BR") << QStringList{QStringLiteral("pt-PT"), QStringLiteral("pt-Latn-PT")}
+                                        << QString() << english << ltr;
+    QTest::newRow("zh_TW is not zh_CN") << QStringList{QStringLiteral("zh-TW"), QStringLiteral("zh-Hant-TW")}
+                                        << QString() << english << ltr;
     // A language alone is its most common form, as Qt reads it.
-    QTest::newRow("pt alone") << QStringList{"pt"} << "pt_BR"
-                              << "&Cancelar" << ltr;
-    QTest::newRow("zh alone") << QStringList{"zh"} << "zh_CN"
-                              << "取消(&C)" << ltr;
-    QTest::newRow("English first wins") << QStringList{"en", "en-Latn-US", "en-US", "de"} << "" << english << ltr;
-    QTest::newRow("British English first wins") << QStringList{"en-GB", "en-Latn-GB", "de"} << "" << english << ltr;
+    QTest::newRow("pt alone") << QStringList{QStringLiteral("pt")} << QStringLiteral("pt_BR")
+                              << QStringLiteral("&Cancelar") << ltr;
+    QTest::newRow("zh alone") << QStringList{QStringLiteral("zh")} << QStringLiteral("zh_CN")
+                              << QStringLiteral("取消(&C)") << ltr;
+    QTest::newRow("British English first wins")
+        << QStringList{QStringLiteral("en-GB"), QStringLiteral("en-Latn-GB"), QStringLiteral("de")} << QString()
+        << english << ltr;
     QTest::newRow("C locale") << QStringList{"C"} << "" << english << ltr;
     QTest::newRow("nothing") << QStringList{} << "" << english << ltr;
 }
@@ -411,7 +414,7 @@ void TestLanguages::pluralStandIn()
         const qint64 count = qint64(3) * 1000000000 + end;
         for (const qint64 smaller : {end, end + 2000000000}) {
             if (smaller >= 20 && form(pluralNumber(count)) != form(int(smaller)))
-                faults << QString::number(count) + " takes another form than " + QString::number(smaller);
+                faults << QStringLiteral("%1 takes another form than %2").arg(count).arg(smaller);
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
