@@ -88,9 +88,11 @@ QList<Seen> readLog(const QString& file, const QString& member = {})
     if (!log.open(QIODevice::ReadOnly)) return seen;
     for (const QByteArray& line : log.readAll().split('\n')) {
         const QJsonObject o = QJsonDocument::fromJson(line).object();
-        if (o.isEmpty() || (!member.isEmpty() && o["member"].toString() != member)) continue;
-        seen.append({o["kind"].toString(), o["sender"].toString(), o["destination"].toString(), o["path"].toString(),
-                     o["interface"].toString(), o["member"].toString(), o["args"].toArray(), o["types"].toArray()});
+        if (o.isEmpty() || (!member.isEmpty() && o[QLatin1String("member")].toString() != member)) continue;
+        seen.append({o[QLatin1String("kind")].toString(), o[QLatin1String("sender")].toString(),
+                     o[QLatin1String("destination")].toString(), o[QLatin1String("path")].toString(),
+                     o[QLatin1String("interface")].toString(), o[QLatin1String("member")].toString(),
+                     o[QLatin1String("args")].toArray(), o[QLatin1String("types")].toArray()});
     }
     return seen;
 }
@@ -343,12 +345,12 @@ void TestDesktopJob::launcherEntry()
         QCOMPARE(update.kind, QStringLiteral("signal"));
         QCOMPARE(update.interface, QStringLiteral("com.canonical.Unity.LauncherEntry"));
         QCOMPARE(update.args[0].toString(), QStringLiteral("application://bytesnip.desktop"));
-        QCOMPARE(update.types[1].toObject(),
-                 QJsonObject({{"progress", QStringLiteral("d")}, {"progress-visible", QStringLiteral("b")}}));
+        QCOMPARE(update.types[1].toObject(), QJsonObject({{QStringLiteral("progress"), QStringLiteral("d")},
+                                                          {QStringLiteral("progress-visible"), QStringLiteral("b")}}));
         const QJsonObject properties = update.args[1].toObject();
-        const double progress = properties["progress"].toDouble();
+        const double progress = properties[QLatin1String("progress")].toDouble();
         QVERIFY(++inCopy <= 101);
-        if (properties["progress-visible"].toBool()) {
+        if (properties[QLatin1String("progress-visible")].toBool()) {
             // Only a new value of the bar, and the bar only grows in a copy.
             QVERIFY2(progress > shown, qPrintable(QStringLiteral("%1 after %2").arg(progress).arg(shown)));
             QVERIFY(progress >= 0 && progress < 1);
@@ -360,7 +362,8 @@ void TestDesktopJob::launcherEntry()
             inCopy = 0;
         }
     }
-    QVERIFY2(!updates.last().args[1].toObject()["progress-visible"].toBool(), "the last signal must hide the bar");
+    QVERIFY2(!updates.last().args[1].toObject()[QLatin1String("progress-visible")].toBool(),
+             "the last signal must hide the bar");
 }
 
 void TestDesktopJob::jobView_data()
@@ -435,19 +438,19 @@ void TestDesktopJob::jobView()
     QCOMPARE(requests.size(), 1);
     const Seen& request = requests[0];
     QCOMPARE(request.interface, QStringLiteral("org.kde.JobViewServerV2"));
-    QVERIFY2(request.destination.startsWith(':'), "the job list's own instance is asked");
+    QVERIFY2(request.destination.startsWith(QLatin1Char(':')), "the job list's own instance is asked");
     QCOMPARE(request.args[0].toString(), QStringLiteral("bytesnip"));
     QCOMPARE(request.args[1].toInt(), 0);
     QCOMPARE(request.types[1].toString(), QStringLiteral("i"));
     const QJsonObject hints = request.args[2].toObject();
-    QCOMPARE(hints["title"].toString(), title);
-    QCOMPARE(hints["descriptionLabel1"].toString(), QStringLiteral("Source"));
-    QCOMPARE(hints["descriptionValue1"].toString(), shownSource);
-    QCOMPARE(hints["descriptionLabel2"].toString(), QStringLiteral("Destination"));
-    QCOMPARE(hints["descriptionValue2"].toString(), kDestination);
-    QCOMPARE(hints["totalBytes"].toInt(), 5000);
-    QCOMPARE(request.types[2].toObject()["totalBytes"].toString(), QStringLiteral("t"));
-    QCOMPARE(hints["transient"].toBool(), true);
+    QCOMPARE(hints[QLatin1String("title")].toString(), title);
+    QCOMPARE(hints[QLatin1String("descriptionLabel1")].toString(), QStringLiteral("Source"));
+    QCOMPARE(hints[QLatin1String("descriptionValue1")].toString(), shownSource);
+    QCOMPARE(hints[QLatin1String("descriptionLabel2")].toString(), QStringLiteral("Destination"));
+    QCOMPARE(hints[QLatin1String("descriptionValue2")].toString(), kDestination);
+    QCOMPARE(hints[QLatin1String("totalBytes")].toInt(), 5000);
+    QCOMPARE(request.types[2].toObject()[QLatin1String("totalBytes")].toString(), QStringLiteral("t"));
+    QCOMPARE(hints[QLatin1String("transient")].toBool(), true);
 
     const QList<Seen> ends = waitForLog(log_, QStringLiteral("terminate"), 1);
     QCOMPARE(ends.size(), 1);
@@ -460,26 +463,27 @@ void TestDesktopJob::jobView()
     }
     // The whole state first, for job lists that do not read the hints.
     QVERIFY(!updates.isEmpty());
-    QCOMPARE(updates.takeFirst().args[0].toObject()["title"].toString(), title);
+    QCOMPARE(updates.takeFirst().args[0].toObject()[QLatin1String("title")].toString(), title);
     if (viewFirst) {
         // One update a bar change: 40, 81 and 100 for three passes.
         QCOMPARE(updates.size(), 3);
         const int percents[] = {40, 81, 100};
         for (int i = 0; i < 3; ++i) {
             const QJsonObject changes = updates[i].args[0].toObject();
-            QCOMPARE(changes["percent"].toInt(), percents[i]);
-            QCOMPARE(changes["processedBytes"].toInt(), std::min(2048 * (i + 1), 5000));
+            QCOMPARE(changes[QLatin1String("percent")].toInt(), percents[i]);
+            QCOMPARE(changes[QLatin1String("processedBytes")].toInt(), std::min(2048 * (i + 1), 5000));
             // Bytes over the copy's time: 2048 in each pass of 8 ms.
-            QVERIFY(std::abs(changes["speed"].toDouble() - changes["processedBytes"].toDouble() / (0.008 * (i + 1))) <=
-                    1);
-            QCOMPARE(updates[i].types[0].toObject(), QJsonObject({{"percent", QStringLiteral("u")},
-                                                                  {"processedBytes", QStringLiteral("t")},
-                                                                  {"speed", QStringLiteral("t")}}));
+            QVERIFY(std::abs(changes[QLatin1String("speed")].toDouble() -
+                             changes[QLatin1String("processedBytes")].toDouble() / (0.008 * (i + 1))) <= 1);
+            QCOMPARE(updates[i].types[0].toObject(),
+                     QJsonObject({{QStringLiteral("percent"), QStringLiteral("u")},
+                                  {QStringLiteral("processedBytes"), QStringLiteral("t")},
+                                  {QStringLiteral("speed"), QStringLiteral("t")}}));
         }
     } else {
         // Everything before the view came is in its first update.
         QVERIFY(updates.isEmpty());
-        QCOMPARE(readLog(log_, QStringLiteral("update"))[0].args[0].toObject()["percent"].toInt(), 100);
+        QCOMPARE(readLog(log_, QStringLiteral("update"))[0].args[0].toObject()[QLatin1String("percent")].toInt(), 100);
     }
     const Seen& terminate = ends[0];
     QCOMPARE(terminate.types, QJsonArray({QStringLiteral("u"), QStringLiteral("s"), QJsonObject()}));
@@ -520,7 +524,7 @@ void TestDesktopJob::jobListFollowsTheService()
     QCOMPARE(waitForLog(log_, QStringLiteral("terminate"), 2).size(), 2);
     QStringList titles;
     for (const Seen& request : readLog(log_, QStringLiteral("requestView")))
-        titles << request.args[2].toObject()["title"].toString();
+        titles << request.args[2].toObject()[QLatin1String("title")].toString();
     QCOMPARE(titles, QStringList({QStringLiteral("Copying two"), QStringLiteral("Copying four")}));
 }
 
@@ -567,13 +571,13 @@ void TestDesktopJob::jobListChanges()
         return seen;
     };
     QTRY_COMPARE(toSecond(QStringLiteral("terminate")).size(), 1);
-    QCOMPARE(request.args[2].toObject()["title"].toString(), QStringLiteral("Copying disk.img"));
-    QCOMPARE(request.args[2].toObject()["processedBytes"].toInt(), 2048);
+    QCOMPARE(request.args[2].toObject()[QLatin1String("title")].toString(), QStringLiteral("Copying disk.img"));
+    QCOMPARE(request.args[2].toObject()[QLatin1String("processedBytes")].toInt(), 2048);
     const QList<Seen> updates = toSecond(QStringLiteral("update"));
     QCOMPARE(updates.size(), 3);
-    QCOMPARE(updates[0].args[0].toObject()["percent"].toInt(), 40);
-    QCOMPARE(updates[0].args[0].toObject()["title"].toString(), QStringLiteral("Copying disk.img"));
-    QCOMPARE(updates[2].args[0].toObject()["percent"].toInt(), 100);
+    QCOMPARE(updates[0].args[0].toObject()[QLatin1String("percent")].toInt(), 40);
+    QCOMPARE(updates[0].args[0].toObject()[QLatin1String("title")].toString(), QStringLiteral("Copying disk.img"));
+    QCOMPARE(updates[2].args[0].toObject()[QLatin1String("percent")].toInt(), 100);
     QCOMPARE(toSecond(QStringLiteral("terminate"))[0].args[0].toInt(), 0);
     // The first, where it runs on, drops its view as cancelled.
     if (!firstEnds) {
@@ -659,9 +663,10 @@ void TestDesktopJob::notificationRules()
     QCOMPARE(note.args[4].toString(), body);
     QCOMPARE(note.args[5].toArray(),
              actions ? QJsonArray({QStringLiteral("default"), QStringLiteral("Show")}) : QJsonArray());
-    QCOMPARE(note.args[6].toObject(), QJsonObject({{"desktop-entry", QStringLiteral("bytesnip")},
-                                                   {"category", succeeded ? QStringLiteral("transfer.complete")
-                                                                          : QStringLiteral("transfer.error")}}));
+    QCOMPARE(note.args[6].toObject(),
+             QJsonObject({{QStringLiteral("desktop-entry"), QStringLiteral("bytesnip")},
+                          {QStringLiteral("category"),
+                           succeeded ? QStringLiteral("transfer.complete") : QStringLiteral("transfer.error")}}));
     QCOMPARE(note.args[7].toInt(), -1);
     QCOMPARE(note.types[7].toString(), QStringLiteral("i"));
 }
@@ -675,10 +680,11 @@ void TestDesktopJob::notificationIcon_data()
 
     const QString installed = QStringLiteral("%1/share/icons/hicolor/%2/apps/bytesnip.png");
     QTest::newRow("installed in /usr") << "/usr/bin/bytesnip" << QStringList() << "bytesnip";
-    QTest::newRow("installed in ~/.local") << "%1/bin/bytesnip" << QStringList{"32x32", "48x48", "128x128"}
-                                           << installed.arg(QStringLiteral("%1"), QStringLiteral("128x128"));
-    QTest::newRow("installed with small icons only")
-        << "%1/bin/bytesnip" << QStringList{"48x48"} << installed.arg(QStringLiteral("%1"), QStringLiteral("48x48"));
+    QTest::newRow("installed in ~/.local")
+        << "%1/bin/bytesnip" << QStringList{QStringLiteral("32x32"), QStringLiteral("48x48"), QStringLiteral("128x128")}
+        << installed.arg(QStringLiteral("%1"), QStringLiteral("128x128"));
+    QTest::newRow("installed with small icons only") << "%1/bin/bytesnip" << QStringList{QStringLiteral("48x48")}
+                                                     << installed.arg(QStringLiteral("%1"), QStringLiteral("48x48"));
     QTest::newRow("not installed") << "%1/build/bytesnip" << QStringList() << "bytesnip";
 }
 
