@@ -90,7 +90,10 @@ private slots:
     {
         const Shown* shown = find(id, message);
         if (!shown || key != QLatin1String("default") || !shown->window || !shown->window->isVisible()) return;
-        bringForward(windowAwaitingUser(shown->window), shown->token);
+        // A report comes back with its window.
+        QWidget* main = shown->window;
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+        bringForward(windowAwaitingUser(main), shown->token);
     }
 
     void activationToken(uint id, const QString& token, const QDBusMessage& message)
