@@ -3,7 +3,7 @@
 #include "app/commandline.h"
 #include "app/language.h"
 #include "app/startup.h"
-#include "platform/platform.h"
+#include "platform/qtplatform.h"
 #include "settings/rememberednames.h"
 #include "ui/mainwindow.h"
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
 
     QApplication app(qtArgc, argv);
     setUpApplication();
-    Platform desktop;
+    QtPlatform desktop;
     MainWindow mainWindow(desktop, programFilePath());
     mainWindow.showCentred();
     if (command.file) mainWindow.startWithFile(*command.file);

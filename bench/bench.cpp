@@ -393,17 +393,18 @@ public:
     void openUrl(const QUrl&) override {}
     std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
     void quitApplication() override { log << QStringLiteral("quit"); }
+    std::unique_ptr<DesktopJob> desktopJob(QWidget* window) override { return sessionBusJob(window); }
 
     void processEvents() override
     {
-        if (!timing) return Platform::processEvents();
+        if (!timing) return QCoreApplication::processEvents();
         const std::int64_t now = nowNs();
         if (steps++ == 0)
             firstStepNs = now - clickedAt;
         else
             gapsMs.push_back(double(now - lastReturn_) / 1e6);
         const std::int64_t cpu = threadCpuNs();
-        Platform::processEvents();
+        QCoreApplication::processEvents();
         const std::int64_t used = threadCpuNs() - cpu;
         stepsCpuNs += used;
         // The bar's value changed before the step, which then repaints it.

@@ -22,7 +22,8 @@ inline constexpr char kApplicationTitle[] = QT_TRANSLATE_NOOP("Platform", "Byte 
 QString applicationTitle();
 
 // The desktop services the windows use. Each window is given the one it
-// uses when it is created; tests give it a recording subclass.
+// uses when it is created: the program gives the real one (QtPlatform), the
+// tests and the benchmark a recording stand-in.
 class Platform {
 public:
     Platform() = default;
@@ -32,23 +33,23 @@ public:
 
     // A message box with no owner: the program's windows stay usable while it
     // is up. Returns when the user dismisses it.
-    virtual void messageReport(const QString& text, const QString& title, ReportKind kind);
+    virtual void messageReport(const QString& text, const QString& title, ReportKind kind) = 0;
     // An error no handler dealt with: application-modal, titled with the
     // program's title. An empty message shows nothing.
-    virtual void errorReport(const QString& message);
-    virtual void beep();
-    virtual void openUrl(const QUrl& url);
-    // The open-file dialog openDialog, application-modal: all files, one file that
+    virtual void errorReport(const QString& message) = 0;
+    virtual void beep() = 0;
+    virtual void openUrl(const QUrl& url) = 0;
+    // The open-file dialog, application-modal: all files, one file that
     // need not exist, starting in the preset's folder when it names one. The
     // full path chosen, or nothing when cancelled.
-    virtual std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset);
+    virtual std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset) = 0;
     // Ends the event loop, and with it the program.
-    virtual void quitApplication();
+    virtual void quitApplication() = 0;
     // Runs all pending window events, as between the chunks of a copy.
-    virtual void processEvents();
+    virtual void processEvents() = 0;
     // The copies of this window as the desktop shows them: the taskbar entry's
     // progress, the job list, the notification at a long copy's end.
-    virtual std::unique_ptr<DesktopJob> desktopJob(QWidget* window);
+    virtual std::unique_ptr<DesktopJob> desktopJob(QWidget* window) = 0;
 };
 
 // The text of the framework error report: a full stop, in the user's
@@ -56,8 +57,12 @@ public:
 // after "." (a letter or a digit, not ".", ")" or a blank).
 QString errorReportText(const QString& message);
 
+// The message of the error being handled, for the framework error report; empty
+// for the silent abort, which shows nothing. Only inside a catch block.
+QString currentErrorMessage();
+
 // Runs one window handler. Errors that escape it are shown by the framework
-// error report (the silent SilentAbort shows nothing); nothing escapes further, so
+// error report (the silent abort shows nothing); nothing escapes further, so
 // no exception ever crosses Qt's event dispatch. False when the handler did
 // not finish.
 template <class F>
@@ -66,15 +71,9 @@ bool guarded(Platform& platform, F&& handler) noexcept
     try {
         handler();
         return true;
-    } catch (const SilentAbort&) {
-    } catch (const std::exception& e) {
-        try {
-            platform.errorReport(errorMessage(e));
-        } catch (...) {
-        }
     } catch (...) {
         try {
-            platform.errorReport(unexpectedErrorMessage());
+            platform.errorReport(currentErrorMessage());
         } catch (...) {
         }
     }

@@ -65,18 +65,6 @@ private:
     bool& seen_;
 };
 
-// The text the error guard is about to show for the error being handled,
-// made by the guard itself, so that the desktop hears the very same words.
-QString guardedErrorText()
-{
-    struct Shown final : Platform {
-        QString text;
-        void errorReport(const QString& message) override { text = errorReportText(message); }
-    } shown;
-    guarded(shown, [] { throw; });
-    return shown.text;
-}
-
 }  // namespace
 
 CopyView::CopyView(const Controls& controls, Platform& platform, std::function<bool()> closeRequested,
@@ -95,8 +83,8 @@ void CopyView::run()
     try {
         copy_.run();
     } catch (...) {
-        // Before the guard's report, as for the copy's own reports.
-        if (jobRunning_) endJob({CopyOutcome::Failed, guardedErrorText(), applicationTitle()});
+        // Before the guard's report, in its words, as for the copy's own reports.
+        if (jobRunning_) endJob({CopyOutcome::Failed, errorReportText(currentErrorMessage()), applicationTitle()});
         throw;
     }
 }

@@ -18,6 +18,7 @@
 #include "app/language.h"
 #include "app/startup.h"
 #include "platform/platform.h"
+#include "tests/platform/recordingplatform.h"
 #include "tests/i18n/catalogs.h"
 #include "tests/i18n/inlanguage.h"
 #include "ui/mainwindow.h"
@@ -25,42 +26,32 @@
 
 namespace {
 
-// The desktop, but each report is drawn into a picture and dismissed as soon
-// as it is up.
-class PicturePlatform : public Platform {
-public:
-    QString next;  // the picture's file
-    bool failed = false;
+// Each report that comes next, drawn into its picture and dismissed as soon as
+// it is up: the real reports of the desktop, through the tests' stand-in.
+struct Pictures {
+    explicit Pictures(RecordingPlatform& desktop) : desktop(desktop) { desktop.realReports = true; }
 
-    void messageReport(const QString& text, const QString& title, ReportKind kind) override
+    // The next report into `file`.
+    void next(const QString& file)
     {
-        takePicture();
-        Platform::messageReport(text, title, kind);
-    }
-    void errorReport(const QString& message) override
-    {
-        takePicture();
-        Platform::errorReport(message);
-    }
-
-private:
-    void takePicture()
-    {
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, [this, file] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) {
                 for (QWidget* window : QApplication::topLevelWidgets())
                     if (auto* shown = qobject_cast<QMessageBox*>(window); shown && shown->isVisible()) box = shown;
             }
-            failed = failed || !box || !box->grab().save(next);
+            failed = failed || !box || !box->grab().save(file);
             if (box) box->done(QMessageBox::Ok);
         });
     }
+
+    RecordingPlatform& desktop;
+    bool failed = false;
 };
 
 // The reports, each into its picture: a copy of a small file, a source that
 // is not there, and a start that is no number.
-bool drawReports(MainWindow& main, PicturePlatform& desktop, const QDir& work, const QString& stem)
+bool drawReports(MainWindow& main, Pictures& pictures, const QDir& work, const QString& stem)
 {
     QFile source(work.filePath(QStringLiteral("piece.bin")));
     if (!source.open(QIODevice::WriteOnly) || source.write(QByteArray(5000, 'x')) != 5000) return false;
@@ -70,16 +61,16 @@ bool drawReports(MainWindow& main, PicturePlatform& desktop, const QDir& work, c
     field("destinationField")->setText(work.filePath(QStringLiteral("copy.bin")));
     field("startField")->setText(QStringLiteral("1000"));
     field("endField")->setText(QStringLiteral("5000"));
-    desktop.next = stem + QStringLiteral("succeeded.png");
+    pictures.next(stem + QStringLiteral("succeeded.png"));
     main.copyRange();
     field("sourceField")->setText(work.filePath(QStringLiteral("missing.bin")));
-    desktop.next = stem + QStringLiteral("problem.png");
+    pictures.next(stem + QStringLiteral("problem.png"));
     main.probeSourceField();
     field("sourceField")->setText(source.fileName());
     field("startField")->setText(QStringLiteral("abc"));
-    desktop.next = stem + QStringLiteral("error.png");
-    guarded(desktop, [&main] { main.copyRange(); });
-    return !desktop.failed;
+    pictures.next(stem + QStringLiteral("error.png"));
+    guarded(pictures.desktop, [&main] { main.copyRange(); });
+    return !pictures.failed;
 }
 
 }  // namespace
@@ -100,7 +91,8 @@ int main(int argc, char* argv[])
     const QList<std::pair<QString, QPalette>> palettes{{QStringLiteral("light"), QApplication::palette()},
                                                        {QStringLiteral("dark"), QPalette(QColor(0x32, 0x32, 0x32))}};
     QTemporaryDir work;
-    PicturePlatform desktop;
+    RecordingPlatform desktop;
+    Pictures pictures(desktop);
     for (const auto& [shade, palette] : palettes) {
         QApplication::setPalette(palette);
         for (const QString& code : codes) {
@@ -114,7 +106,7 @@ int main(int argc, char* argv[])
                 !about.grab().save(stem + QStringLiteral("about.png")))
                 return 1;
             about.hide();
-            if (!drawReports(main, desktop, QDir(work.path()), stem)) return 1;
+            if (!drawReports(main, pictures, QDir(work.path()), stem)) return 1;
         }
     }
     return 0;

@@ -91,17 +91,6 @@ int pluralForm(const QString& code, qint64 n)
 // The copy's reads fail, as a failing disk makes them.
 rawfault::Injection failingRead(rawfault::Op op, void*) { return {op == rawfault::Op::Read ? EIO : 0, -1}; }
 
-// Tells the test what a window asked of the desktop; nothing is shown.
-class QuietPlatform : public Platform {
-public:
-    QStringList asked;
-    void messageReport(const QString& text, const QString& title, ReportKind) override { asked << title + text; }
-    void errorReport(const QString& message) override { asked << message; }
-    void beep() override {}
-    void openUrl(const QUrl&) override {}
-    void quitApplication() override {}
-};
-
 }  // namespace
 
 class TestLanguages : public QObject {
@@ -227,7 +216,7 @@ void TestLanguages::windowsInLanguage()
         english << message.source << withoutAccessKey(message.source);
     }
     QTemporaryDir dir;
-    QuietPlatform platform;
+    RecordingPlatform platform;
     MainWindow main(platform, QFile::encodeName(dir.filePath(QStringLiteral("bytesnip"))));
     AboutWindow about(&main, platform);
     for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&about)}) {
@@ -254,7 +243,8 @@ void TestLanguages::windowsInLanguage()
         QVERIFY2(QSet<QString>(keys.begin(), keys.end()).size() == keys.size(), qPrintable(keys.join(u' ')));
         QCOMPARE(window->layoutDirection(), QLocale(code).textDirection());
     }
-    QCOMPARE(platform.asked, QStringList());
+    QCOMPARE(platform.log, QStringList());
+    QCOMPARE(platform.desktopLog, QStringList());
 }
 
 void TestLanguages::reportsInLanguage_data()

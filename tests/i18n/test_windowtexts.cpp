@@ -135,7 +135,7 @@ void TestWindowTexts::reportsFit()
     const inlanguage::Use language(code);
     static const QStringList reportContexts{"Report",        "ByteCopy",        "IoError",
                                             "ConversionError", "RememberedNames", "Platform"};
-    Platform desktop;
+    QtPlatform desktop;
     QStringList faults;
     int shown = 0;
     for (const catalogs::Message& message : catalogs::read(catalogs::shippedLanguages().constFirst())) {

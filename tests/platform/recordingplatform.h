@@ -1,15 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/desktopjob.h"
 #include "platform/platform.h"
+#include "platform/qtplatform.h"
 
 // Records what a copy would tell the desktop, in its platform's desktopLog.
-class RecordingDesktopJob : public DesktopJob {
+class RecordingDesktopJob final : public DesktopJob {
 public:
     explicit RecordingDesktopJob(QStringList& log) : log_(log) {}
     void started(const QString& source, const QString& destination, qint64 totalBytes) override
@@ -22,49 +26,79 @@ public:
     }
     void finished(const JobEnd& end) override
     {
-        log_
-            << QStringLiteral("finished %1 | %2 | %3").arg(end.outcome == CopyOutcome::Succeeded ? "succeeded" : "failed", end.title, end.text);
+        const QString outcome =
+            end.outcome == CopyOutcome::Succeeded ? QStringLiteral("succeeded") : QStringLiteral("failed");
+        log_ << QStringLiteral("finished %1 | %2 | %3").arg(outcome, end.title, end.text);
     }
 
 private:
     QStringList& log_;
 };
 
-// Records what the program asks of the desktop instead of showing it; the
-// event step still runs the events.
+// The one stand-in for the desktop, for the tests and the benchmark: records
+// what the program asks of it instead of showing it, and reaches none of the
+// desktop's real services unless a flag below asks for that one. The event
+// step still runs the window's events.
 // Reports come back at once, as if dismissed; `onReport` runs inside a report,
 // while the caller still waits for it.
-class RecordingPlatform : public Platform {
+class RecordingPlatform final : public Platform {
 public:
     QStringList log;
-    // What the copies told the desktop; nothing reaches the session bus.
+    // What the copies told the desktop; in `log` with the reports, so that
+    // their order shows, where desktopInLog is set.
     QStringList desktopLog;
+    bool desktopInLog = false;
+    // The desktop jobs the windows asked for.
+    int jobsMade = 0;
     std::function<void(const QString& title)> onReport;
-    // What the open-file dialog answers (nothing: cancelled); the real dialog when realOpenDialog is set.
+    // What the open-file dialog answers (nothing: cancelled).
     std::optional<QString> openDialogAnswer;
+    // Runs each event step in place of the plain one, handed the step itself
+    // (to time it, or to do something first).
+    std::function<void(const std::function<void()>& step)> eventStep;
+
+    // The real open-file dialog, after the recording.
     bool realOpenDialog = false;
+    // The real reports, shown and waited for, after the recording.
+    bool realReports = false;
+    // The copies told to the desktop's real services on the session bus.
+    bool realDesktopJob = false;
 
     void messageReport(const QString& text, const QString& title, ReportKind kind) override
     {
-        log << QStringLiteral("report %1 | %2%3").arg(title, text, kind == ReportKind::Error ? " | error" : "");
+        log << QStringLiteral("report %1 | %2%3")
+                   .arg(title, text, kind == ReportKind::Error ? QStringLiteral(" | error") : QString());
         if (onReport) onReport(title);
+        if (realReports) QtPlatform().messageReport(text, title, kind);
     }
     void errorReport(const QString& message) override
     {
-        if (!message.isEmpty()) log << QStringLiteral("error %1").arg(errorReportText(message));
+        if (message.isEmpty()) return;
+        log << QStringLiteral("error %1").arg(errorReportText(message));
+        if (realReports) QtPlatform().errorReport(message);
     }
     void beep() override { log << QStringLiteral("beep"); }
     std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset) override
     {
         log << QStringLiteral("open %1 | %2").arg(title, preset);
-        return realOpenDialog ? Platform::chooseOpenFile(owner, title, preset) : openDialogAnswer;
+        return realOpenDialog ? QtPlatform().chooseOpenFile(owner, title, preset) : openDialogAnswer;
     }
     // The address that would go to the browser or the mail program.
     void openUrl(const QUrl& url) override { log << QStringLiteral("url %1").arg(url.toString()); }
     void quitApplication() override { log << QStringLiteral("quit"); }
-    std::unique_ptr<DesktopJob> desktopJob(QWidget*) override
+    void processEvents() override
     {
-        return std::make_unique<RecordingDesktopJob>(desktopLog);
+        static const std::function<void()> plainStep = [] { QCoreApplication::processEvents(); };
+        if (eventStep)
+            eventStep(plainStep);
+        else
+            plainStep();
+    }
+    std::unique_ptr<DesktopJob> desktopJob(QWidget* window) override
+    {
+        ++jobsMade;
+        if (realDesktopJob) return sessionBusJob(window);
+        return std::make_unique<RecordingDesktopJob>(desktopInLog ? log : desktopLog);
     }
 
     int count(const QString& entry) const { return log.count(entry); }

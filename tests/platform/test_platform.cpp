@@ -143,7 +143,7 @@ void TestPlatform::messageReportLeavesWindowsUsable()
     owner.show();
     BoxSeen seen;
     dismissNextBox(seen, &owner);
-    Platform().messageReport("4000 bytes have been written.", "Succeeded.", ReportKind(kind));
+    QtPlatform().messageReport("4000 bytes have been written.", "Succeeded.", ReportKind(kind));
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QString("Succeeded."));
     QCOMPARE(seen.text, QString("4000 bytes have been written."));
@@ -158,7 +158,7 @@ void TestPlatform::errorReportIsApplicationModal()
 {
     BoxSeen seen;
     dismissNextBox(seen);
-    Platform().errorReport("I/O error 22");
+    QtPlatform().errorReport("I/O error 22");
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QString("Byte Snip"));
     QCOMPARE(seen.text, QString("I/O error 22."));
@@ -171,7 +171,7 @@ void TestPlatform::emptyErrorReportShowsNothing()
 {
     BoxSeen seen;
     dismissNextBox(seen);
-    Platform desktop;
+    QtPlatform desktop;
     desktop.errorReport(QString());
     QTest::qWait(50);
     QVERIFY(!seen.seen);

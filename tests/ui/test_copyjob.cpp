@@ -13,21 +13,12 @@
 
 namespace {
 
-// The recording platform with what the copies tell the desktop in the same
-// log as the reports, so that their order shows.
-class OneLogPlatform : public RecordingPlatform {
-public:
-    int jobsMade = 0;
-    std::unique_ptr<DesktopJob> desktopJob(QWidget*) override
-    {
-        ++jobsMade;
-        return std::make_unique<RecordingDesktopJob>(log);
-    }
-};
-
 struct JobWindow {
     TemporaryProgram own;
-    OneLogPlatform platform;
+    RecordingPlatform platform;
+    // What the copies tell the desktop goes with the reports, so that their
+    // order shows: set before the window makes its job.
+    bool oneLog = (platform.desktopInLog = true);
     MainWindow form{platform, QFile::encodeName(own.program)};
 
     JobWindow()

@@ -20,8 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 // Each event step as the window runs it: when it began, when the step before
 // it ended, and the bar's value in it. `beforeStep` runs first in each step.
-class StepRecordingPlatform : public RecordingPlatform {
-public:
+struct StepRecording {
     struct Step {
         Clock::time_point begun, previousEnded;
         int bar;
@@ -30,13 +29,15 @@ public:
     QProgressBar* bar = nullptr;
     std::function<void()> beforeStep;
 
-    void processEvents() override
+    explicit StepRecording(RecordingPlatform& platform)
     {
-        const Clock::time_point begun = Clock::now();
-        steps.append({begun, ended_, bar ? bar->value() : -1});
-        if (beforeStep) beforeStep();
-        RecordingPlatform::processEvents();
-        ended_ = Clock::now();
+        platform.eventStep = [this](const std::function<void()>& step) {
+            const Clock::time_point begun = Clock::now();
+            steps.append({begun, ended_, bar ? bar->value() : -1});
+            if (beforeStep) beforeStep();
+            step();
+            ended_ = Clock::now();
+        };
     }
 
 private:
@@ -73,14 +74,15 @@ void TestLiveness::stepsFollowInput()
     QFETCH(bool, lively);
 
     TemporaryProgram own;
-    StepRecordingPlatform platform;
+    RecordingPlatform platform;
+    StepRecording recording(platform);
     MainWindow form(platform, QFile::encodeName(own.program));
     form.showCentred();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    platform.bar = form.findChild<QProgressBar*>("progressBar");
+    recording.bar = form.findChild<QProgressBar*>("progressBar");
     QWidget* client = form.clientArea();
-    platform.beforeStep = [&] {
+    recording.beforeStep = [&] {
         QObject* to = &form;
         QEvent* event = nullptr;
         const QPointF at(5, 5);
@@ -115,13 +117,13 @@ void TestLiveness::stepsFollowInput()
     client->findChild<QLineEdit*>("endField")->setText(QString::number(qint64(size) * 1000));
     platform.log.clear();
     QTest::mouseClick(client->findChild<QWidget*>("okButton"), Qt::LeftButton);
-    platform.beforeStep = nullptr;
+    recording.beforeStep = nullptr;
 
     QCOMPARE(platform.log, QStringList{QString("report Succeeded. | %1 bytes have been written.").arg(size)});
     QCOMPARE(QFileInfo(files.destination).size(), qint64(size));
 
     // The first step has no step before it, and the last pass's comes at once.
-    const auto& steps = platform.steps;
+    const auto& steps = recording.steps;
     QVERIFY2(steps.size() >= 6, qPrintable(QString::number(steps.size())));
     int gaps = 0, quick = 0;
     for (int i = 1; i + 1 < steps.size(); ++i) {

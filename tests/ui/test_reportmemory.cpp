@@ -17,6 +17,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "app/startup.h"
 #include "platform/platform.h"
+#include "platform/qtplatform.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void TestReportMemory::reportsLeaveNothingBehind_data()
 void TestReportMemory::reportsLeaveNothingBehind()
 {
     QFETCH(int, way);
-    Platform platform;
+    QtPlatform platform;
     Dismisser dismisser;
     // The first reports fill Qt's caches (fonts, the style's pictures). After
     // them, a box that left its button's picture in the pixmap cache would add
