@@ -69,20 +69,7 @@ public:
     {
         waiting_.append(end);
         if (capabilities_) return flush();
-        if (asking_) return;
-        asking_ = true;
-        sessionbus::watch(
-            proxy_.GetCapabilities(), this, "GetCapabilities", [this, round = round_](const QDBusPendingCall& call) {
-                if (round != round_) return;
-                asking_ = false;
-                // A server that does not say is taken for the common kind,
-                // which reads markup and offers actions: where there is
-                // none, nobody sees the difference.
-                const QDBusPendingReply<QStringList> reply = call;
-                capabilities_ = reply.isError() ? QStringList{QStringLiteral("actions"), QStringLiteral("body-markup")}
-                                                : reply.value();
-                flush();
-            });
+        ask();
     }
 
 private slots:
@@ -122,6 +109,7 @@ private:
             ++round_;
             asking_ = false;
             capabilities_.reset();
+            if (!waiting_.isEmpty()) ask();
         });
         hook(QMetaMethod::fromSignal(&NotificationsProxy::ActionInvoked),
              SLOT(actionInvoked(uint, QString, QDBusMessage)));
@@ -139,6 +127,24 @@ private:
         sessionbus::connection().connect(QString(), kPath,
                                          QString::fromLatin1(NotificationsProxy::staticInterfaceName()),
                                          QString::fromLatin1(signal.name()), this, slot);
+    }
+
+    void ask()
+    {
+        if (asking_) return;
+        asking_ = true;
+        sessionbus::watch(
+            proxy_.GetCapabilities(), this, "GetCapabilities", [this, round = round_](const QDBusPendingCall& call) {
+                if (round != round_) return;
+                asking_ = false;
+                // A server that does not say is taken for the common kind,
+                // which reads markup and offers actions: where there is
+                // none, nobody sees the difference.
+                const QDBusPendingReply<QStringList> reply = call;
+                capabilities_ = reply.isError() ? QStringList{QStringLiteral("actions"), QStringLiteral("body-markup")}
+                                                : reply.value();
+                flush();
+            });
     }
 
     void flush()
