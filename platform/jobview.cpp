@@ -64,7 +64,8 @@ void JobView::finish(uint code, const QString& text)
 {
     ended_ = true;
     code_ = code;
-    text_ = text;
+    // Plasma shows the error as markup: a name's "<" or "&" must stay text.
+    text_ = text.toHtmlEscaped();
     if (view_) return terminate();
     settle();
 }

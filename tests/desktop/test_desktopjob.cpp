@@ -488,8 +488,9 @@ void TestDesktopJob::jobView()
     const Seen& terminate = ends[0];
     QCOMPARE(terminate.types, QJsonArray({QStringLiteral("u"), QStringLiteral("s"), QJsonObject()}));
     QCOMPARE(terminate.args[0].toInteger(), qint64(code));
-    QCOMPARE(terminate.args[1].toString(),
-             code == 100 ? QStringLiteral("Error reading source file %1 ..").arg(shownSource) : QString());
+    QCOMPARE(
+        terminate.args[1].toString(),
+        code == 100 ? QStringLiteral("Error reading source file %1 ..").arg(shownSource).toHtmlEscaped() : QString());
     QCOMPARE(readLog(log_, QStringLiteral("requestView")).size(), 1);
     // The taskbar's signals go their own way; the view hears nothing after its end.
     QList<Seen> toViews = readLog(log_);
