@@ -124,8 +124,8 @@ void MainWindow::makeRoomForButtons()
 // The fields' entry and beeps, the access keys and OK's key.
 void MainWindow::setUpKeyboard()
 {
-    for (QLineEdit* field :
-         {ui_->sourceField, ui_->destinationField, static_cast<QLineEdit*>(ui_->startField), static_cast<QLineEdit*>(ui_->endField)})
+    for (QLineEdit* field : {ui_->sourceField, ui_->destinationField, static_cast<QLineEdit*>(ui_->startField),
+                             static_cast<QLineEdit*>(ui_->endField)})
         fieldEntry_->watch(field);
     for (SpinEdit* field : {ui_->startField, ui_->endField})
         connect(field, &SpinEdit::refused, this, [this] { platform_.beep(); });
@@ -158,8 +158,8 @@ void MainWindow::connectHandlers()
     // The copies' job on the desktop is made with the window, so the session
     // bus is reached while the user fills the fields, not at OK.
     copy_ = std::make_unique<CopyView>(
-        CopyView::Controls{ui_->sourceField, ui_->destinationField, ui_->startField, ui_->endField, ui_->progressBar}, platform_,
-        [this] { return quitAfterCopy_; }, platform_.desktopJob(this));
+        CopyView::Controls{ui_->sourceField, ui_->destinationField, ui_->startField, ui_->endField, ui_->progressBar},
+        platform_, [this] { return quitAfterCopy_; }, platform_.desktopJob(this));
     connect(ui_->okButton, &QAbstractButton::clicked, this, &MainWindow::okClicked);
     handlers_.bind(ui_->cancelButton, &QAbstractButton::clicked, &MainWindow::closeWindow);
     handlers_.bind(ui_->browseButton, &QAbstractButton::clicked, &MainWindow::browseForSource);

@@ -205,8 +205,9 @@ void TestAbout::paintingOrder()
     QStringList order;
     for (QObject* child : w.about.children())
         if (child->isWidgetType()) order << child->objectName();
-    QCOMPARE(order, QStringList({"frame", "headingLabel", "versionLabel", "copyrightLabel", "noticeLabel", "websiteLabel", "mailLabel", "webLink", "mailLink",
-                                 "banner", "okButton", "separator", "descriptionLabel", "iconImage"}));
+    QCOMPARE(order, QStringList({"frame", "headingLabel", "versionLabel", "copyrightLabel", "noticeLabel",
+                                 "websiteLabel", "mailLabel", "webLink", "mailLink", "banner", "okButton", "separator",
+                                 "descriptionLabel", "iconImage"}));
 }
 
 void TestAbout::linkRowsDoNotOverlap()
@@ -231,7 +232,8 @@ void TestAbout::linkRowsDoNotOverlap()
         }
     }
     for (QWidget* c : rows[0]) QVERIFY(c->geometry().bottom() < w.control("websiteLabel")->y());
-    for (QWidget* c : rows[1]) QVERIFY2(c->geometry().bottom() < w.control("separator")->y(), qPrintable(c->objectName()));
+    for (QWidget* c : rows[1])
+        QVERIFY2(c->geometry().bottom() < w.control("separator")->y(), qPrintable(c->objectName()));
     QVERIFY(w.control("separator")->geometry().bottom() < w.control("descriptionLabel")->y());
     QVERIFY(w.control("separator")->geometry().bottom() < w.control("banner")->y());
     QVERIFY(w.control("descriptionLabel")->geometry().right() < w.control("banner")->x());

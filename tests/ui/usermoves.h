@@ -39,6 +39,9 @@ inline Move okKey(Qt::Key key)
     };
 }
 
-inline void endFieldUpArrow(Window& w) { QTest::mouseClick(w.control<SpinEdit>("endField")->upArrow(), Qt::LeftButton); }
+inline void endFieldUpArrow(Window& w)
+{
+    QTest::mouseClick(w.control<SpinEdit>("endField")->upArrow(), Qt::LeftButton);
+}
 
 }  // namespace moves
