@@ -55,6 +55,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktopbus_test.h"
 #include "platform/desktopjob.h"
 #include "platform/platform.h"
 #include "app/language.h"
@@ -992,19 +993,12 @@ void printStepAndStartSummary(const std::vector<Round>& rounds, const std::vecto
         seriesOf(starts, startRatioEmpty).median());
 }
 
-// The session bus as the copies will find it, connected or given up before
-// any copy is timed, so that connecting does not fall into one.
+// The session bus as the copies will find it, connected before any copy is
+// timed, so that connecting does not fall into one.
 const char* settleDesktopBus()
 {
     const auto job = sessionBusJob(nullptr);
-    QDeadlineTimer deadline(5000);
-    while (desktopbus::state() == desktopbus::State::Connecting && !deadline.hasExpired()) QTest::qWait(10);
-    switch (desktopbus::state()) {
-    case desktopbus::State::Connected: return "a session bus, told of every copy";
-    case desktopbus::State::Connecting: return "a session bus that did not answer in 5 s";
-    case desktopbus::State::Absent: break;
-    }
-    return "no session bus";
+    return desktopbus::state() == desktopbus::State::Connected ? "a session bus, told of every copy" : "no session bus";
 }
 
 }  // namespace

@@ -142,18 +142,22 @@ y la guarda en un archivo con otro nombre.</translation>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
+        <extracomment>The job&apos;s title in the desktop&apos;s job list; %1 is the source file&apos;s name without its folder.</extracomment>
         <translation>Copiando %1</translation>
     </message>
     <message>
         <source>Source</source>
+        <extracomment>Label of the source file&apos;s path in the desktop&apos;s job list.</extracomment>
         <translation>Origen</translation>
     </message>
     <message>
         <source>Destination</source>
+        <extracomment>Label of the destination file&apos;s path in the desktop&apos;s job list.</extracomment>
         <translation>Destino</translation>
     </message>
     <message>
         <source>Show</source>
+        <extracomment>The button of the notification at a long copy&apos;s end that brings Bytesnip&apos;s window back.</extracomment>
         <translation>Mostrar</translation>
     </message>
 </context>

@@ -141,18 +141,22 @@ of a file and save it under its own file name.</source>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
+        <extracomment>The job&apos;s title in the desktop&apos;s job list; %1 is the source file&apos;s name without its folder.</extracomment>
         <translation>%1 をコピー中</translation>
     </message>
     <message>
         <source>Source</source>
+        <extracomment>Label of the source file&apos;s path in the desktop&apos;s job list.</extracomment>
         <translation>コピー元</translation>
     </message>
     <message>
         <source>Destination</source>
+        <extracomment>Label of the destination file&apos;s path in the desktop&apos;s job list.</extracomment>
         <translation>コピー先</translation>
     </message>
     <message>
         <source>Show</source>
+        <extracomment>The button of the notification at a long copy&apos;s end that brings Bytesnip&apos;s window back.</extracomment>
         <translation>表示</translation>
     </message>
 </context>
