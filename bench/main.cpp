@@ -27,9 +27,7 @@
 // under pointer moves at 1,000 a second. --flood-only runs the flood rounds
 // alone.
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
-#include <QtTest>
 
 #include <cstdio>
 
@@ -45,6 +43,7 @@
 #include "bench/report.h"
 #include "bench/rounds.h"
 #include "bench/windowcopy.h"
+#include "platform/desktopbus_test.h"
 #include "platform/desktopjob.h"
 #include "ui/mainwindow.h"
 
@@ -98,19 +97,12 @@ int floodOnly(const Job& job, const Options& options, Harness& harness, const QB
     return 0;
 }
 
-// The session bus as the copies will find it, connected or given up before
-// any copy is timed, so that connecting does not fall into one.
+// The session bus as the copies will find it, connected before any copy is
+// timed, so that connecting does not fall into one.
 const char* settleDesktopBus()
 {
     const auto job = sessionBusJob(nullptr);
-    QDeadlineTimer deadline(5000);
-    while (desktopbus::state() == desktopbus::State::Connecting && !deadline.hasExpired()) QTest::qWait(10);
-    switch (desktopbus::state()) {
-    case desktopbus::State::Connected: return "a session bus, told of every copy";
-    case desktopbus::State::Connecting: return "a session bus that did not answer in 5 s";
-    case desktopbus::State::Absent: break;
-    }
-    return "no session bus";
+    return desktopbus::state() == desktopbus::State::Connected ? "a session bus, told of every copy" : "no session bus";
 }
 
 }  // namespace

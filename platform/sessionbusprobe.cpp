@@ -227,9 +227,10 @@ std::string sessionAddress()
     if (set && *set) return set;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime) return {};
+    // libdbus's own rules: a socket there, not a link, owned by this user.
     const std::string socket = std::string(runtime) + "/bus";
     struct stat info {};
-    if (::stat(socket.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode)) return {};
+    if (::lstat(socket.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::getuid()) return {};
     return "unix:path=" + escape(socket);
 }
 
