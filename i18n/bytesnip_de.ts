@@ -392,6 +392,14 @@ kopierte Teil gespeichert werden soll</translation>
     </message>
 </context>
 <context>
+    <name>SessionBus</name>
+    <message>
+        <source>the session bus did not answer; running without it, so screen readers and the taskbar&apos;s progress are not available</source>
+        <extracomment>On standard error at start, after &quot;bytesnip: &quot;, when the desktop&apos;s session bus (DBUS_SESSION_BUS_ADDRESS) did not answer; the program then runs without it.</extracomment>
+        <translation>der Sitzungsbus hat nicht geantwortet; es geht ohne ihn weiter, daher stehen Bildschirmleser und der Fortschritt in der Taskleiste nicht zur Verfügung</translation>
+    </message>
+</context>
+<context>
     <name>SpinArrow</name>
     <message>
         <source>Increase</source>

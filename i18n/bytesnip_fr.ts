@@ -392,6 +392,14 @@ enregistrer la partie copiée</translation>
     </message>
 </context>
 <context>
+    <name>SessionBus</name>
+    <message>
+        <source>the session bus did not answer; running without it, so screen readers and the taskbar&apos;s progress are not available</source>
+        <extracomment>On standard error at start, after &quot;bytesnip: &quot;, when the desktop&apos;s session bus (DBUS_SESSION_BUS_ADDRESS) did not answer; the program then runs without it.</extracomment>
+        <translation>le bus de session n&apos;a pas répondu ; le programme continue sans lui, les lecteurs d&apos;écran et la progression dans la barre des tâches ne sont donc pas disponibles</translation>
+    </message>
+</context>
+<context>
     <name>SpinArrow</name>
     <message>
         <source>Increase</source>

@@ -392,6 +392,14 @@ your requested file portion should be saved ..</source>
     </message>
 </context>
 <context>
+    <name>SessionBus</name>
+    <message>
+        <source>the session bus did not answer; running without it, so screen readers and the taskbar&apos;s progress are not available</source>
+        <extracomment>On standard error at start, after &quot;bytesnip: &quot;, when the desktop&apos;s session bus (DBUS_SESSION_BUS_ADDRESS) did not answer; the program then runs without it.</extracomment>
+        <translation>אפיק ההפעלה לא ענה; התוכנית ממשיכה בלעדיו, ולכן קוראי מסך וההתקדמות בשורת המשימות אינם זמינים</translation>
+    </message>
+</context>
+<context>
     <name>SpinArrow</name>
     <message>
         <source>Increase</source>

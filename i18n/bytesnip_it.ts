@@ -392,6 +392,14 @@ salvare la porzione copiata</translation>
     </message>
 </context>
 <context>
+    <name>SessionBus</name>
+    <message>
+        <source>the session bus did not answer; running without it, so screen readers and the taskbar&apos;s progress are not available</source>
+        <extracomment>On standard error at start, after &quot;bytesnip: &quot;, when the desktop&apos;s session bus (DBUS_SESSION_BUS_ADDRESS) did not answer; the program then runs without it.</extracomment>
+        <translation>il bus di sessione non ha risposto; si prosegue senza, quindi i lettori di schermo e l&apos;avanzamento nella barra delle applicazioni non sono disponibili</translation>
+    </message>
+</context>
+<context>
     <name>SpinArrow</name>
     <message>
         <source>Increase</source>

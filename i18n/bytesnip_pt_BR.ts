@@ -392,6 +392,14 @@ o trecho copiado será salvo</translation>
     </message>
 </context>
 <context>
+    <name>SessionBus</name>
+    <message>
+        <source>the session bus did not answer; running without it, so screen readers and the taskbar&apos;s progress are not available</source>
+        <extracomment>On standard error at start, after &quot;bytesnip: &quot;, when the desktop&apos;s session bus (DBUS_SESSION_BUS_ADDRESS) did not answer; the program then runs without it.</extracomment>
+        <translation>o barramento de sessão não respondeu; o programa segue sem ele, então os leitores de tela e o progresso na barra de tarefas não estão disponíveis</translation>
+    </message>
+</context>
+<context>
     <name>SpinArrow</name>
     <message>
         <source>Increase</source>
