@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""How long the program's functions are: each function in the layers' folders
-(cmake/layers.txt) longer than 40 lines is listed, and one longer than 60 is a
-fault. A function's lines run from the first line of its name (with its
+"""How long the program's functions and files are: each function in the
+layers' folders (cmake/layers.txt) longer than 40 lines is listed, and one
+longer than 60 is a fault; so is a file of the layers or of the benchmark
+(bench/) longer than 400 lines, a file of more than one job. A function's lines run from the first line of its name (with its
 return type and template line) to its closing brace, member initialisers and
 lambdas inside it included.
 
-    function_size.py SOURCE_DIR    list, and end with 1 when one is over 60
+    function_size.py SOURCE_DIR    list, and end with 1 when one is over its limit
     function_size.py --self-test   check the counting on made-up sources
 
 It reads the sources as clang-format lays them out; comments, strings and
@@ -21,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_layers import read_rule, sources  # noqa: E402  (one list of the layers)
 
 LISTED, LIMIT = 40, 60
+FILE_LIMIT = 400
 
 # A string or character literal (raw strings apart), a comment, or a number
 # (whose digit separators are no character literal).
@@ -130,10 +132,16 @@ def closing(clean, at):
 
 
 def measure(root):
-    """(lines, path:line, name) of every function over LISTED lines, longest first, and the faults."""
+    """(lines, path:line, name) of every function over LISTED lines, longest first, and the faults
+    (a brace never closed, a file over FILE_LIMIT lines)."""
     rule, _ = read_rule(root)
     long, faults = [], []
-    for where, text in sources(root, rule):
+    for where, text in sources(root, list(rule) + ["bench"]):
+        lines = text.count("\n") + (0 if text.endswith("\n") or not text else 1)
+        if lines > FILE_LIMIT:
+            faults.append(f"{where}: {lines} lines, over {FILE_LIMIT}")
+        if where.startswith("bench" + os.sep):
+            continue
         try:
             for first, last, function in functions(text):
                 if last - first + 1 > LISTED:
@@ -188,13 +196,16 @@ def self_test():
     with tempfile.TemporaryDirectory() as root:
         files = {"cmake/layers.txt": "core includes core\n", "core/a.cpp": "void a()\n{\n" + body(58) + "}\n",
                  "core/b.h": "int b()\n{\n" + body(38) + "}\n", "bench/c.cpp": "int c()\n{\n" + body(99) + "}\n",
-                 "core/d.cpp": "void d()\n{\n"}
+                 "core/d.cpp": "void d()\n{\n", "core/e.h": "int e;\n" * 401, "core/f.h": "int f;\n" * 400,
+                 "bench/g.cpp": "int g;\n" * 401}
         for path, text in files.items():
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(root, path), "w") as f:
                 f.write(text)
         got = measure(root)
-    expected = ([(61, "core/a.cpp:1", "a"), (41, "core/b.h:1", "b")], ["core/d.cpp: the brace on line 2 is never closed"])
+    expected = ([(61, "core/a.cpp:1", "a"), (41, "core/b.h:1", "b")],
+                ["bench/g.cpp: 401 lines, over 400", "core/d.cpp: the brace on line 2 is never closed",
+                 "core/e.h: 401 lines, over 400"])
     if got != expected:
         failed += 1
         print(f"FAIL: the tree: expected {expected}, got {got}")
@@ -220,7 +231,7 @@ def main():
     if over:
         print(f"{len(over)} function(s) over {LIMIT} lines")
         return 1
-    print(f"No function is over {LIMIT} lines; {len(long)} over {LISTED}.")
+    print(f"No function is over {LIMIT} lines, {len(long)} over {LISTED}; no file is over {FILE_LIMIT} lines.")
     return 0
 
 
