@@ -386,8 +386,11 @@ private:
 class BenchPlatform : public Platform {
 public:
     QStringList log;
-    void messageReport(const QString& text, const QString& title, ReportKind) override { log << title + " | " + text; }
-    void errorReport(const QString& message) override { log << "error " + message; }
+    void messageReport(QWidget*, const QString& text, const QString& title, ReportKind) override
+    {
+        log << title + " | " + text;
+    }
+    void errorReport(QWidget*, const QString& message) override { log << "error " + message; }
     void beep() override { log << QStringLiteral("beep"); }
     void openUrl(const QUrl&) override {}
     std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }

@@ -57,12 +57,14 @@ private:
 bool openFiles(CopyHost& host, OpenFiles& files)
 {
     if (host.fieldText(Field::Destination).empty()) {
-        host.report(BYTESNIP_TEXT("ByteCopy", "No destination filename entered."), reporttitle::problem(), Kind::Plain);
+        host.report(BYTESNIP_TEXT("ByteCopy", "No destination filename entered."), reporttitle::problem(), Kind::Plain,
+                    CopyOutcome::Refused);
         return false;
     }
     files.src.bind(host.fieldText(Field::Source));
     if (files.src.openExisting() != 0) {
-        host.report(BYTESNIP_TEXT("ByteCopy", "Could not open source file."), reporttitle::problem(), Kind::Plain);
+        host.report(BYTESNIP_TEXT("ByteCopy", "Could not open source file."), reporttitle::problem(), Kind::Plain,
+                    CopyOutcome::Refused);
         return false;
     }
     std::string destName = host.fieldText(Field::Destination);
@@ -70,12 +72,13 @@ bool openFiles(CopyHost& host, OpenFiles& files)
     RawFile::Identity destId;
     if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
         host.report(BYTESNIP_TEXT("ByteCopy", "Source and destination are the same file."), reporttitle::problem(),
-                    Kind::Plain);
+                    Kind::Plain, CopyOutcome::Refused);
         return false;
     }
     files.dst.bind(std::move(destName));
     if (files.dst.create() != 0) {
-        host.report(BYTESNIP_TEXT("ByteCopy", "Could not open destination file."), reporttitle::problem(), Kind::Plain);
+        host.report(BYTESNIP_TEXT("ByteCopy", "Could not open destination file."), reporttitle::problem(), Kind::Plain,
+                    CopyOutcome::Refused);
         return false;
     }
     return true;
@@ -106,7 +109,7 @@ std::int64_t readChunk(CopyHost& host, RawFile& src, unsigned char* buffer, std:
         return src.readBlock(buffer, remaining < kChunkSize ? remaining : kChunkSize, &wait);
     } catch (const IoError&) {
         host.report(BYTESNIP_TEXT("ByteCopy", "Error reading source file %1 ..").with(host.fieldText(Field::Source)),
-                    reporttitle::error(), Kind::Error);
+                    reporttitle::error(), Kind::Error, CopyOutcome::Partial);
         failed = true;
         return 0;
     }
@@ -212,7 +215,7 @@ void ByteCopy::run()
     // Refused once both files are closed again, as a finished copy reports.
     if (!copyRange())
         host_.report(BYTESNIP_TEXT("ByteCopy", "The end position lies before the start position."),
-                     reporttitle::problem(), Kind::Plain);
+                     reporttitle::problem(), Kind::Plain, CopyOutcome::Refused);
 }
 
 bool ByteCopy::copyRange()
@@ -234,7 +237,9 @@ bool ByteCopy::copyRange()
 
     // Closing, with the report.
     closeFiles(files);
+    const bool partial = copied.partial();
     host_.report(BYTESNIP_COUNT_TEXT("ByteCopy", "%1 bytes have been written.").counting(copied.bytes),
-                 copied.partial() ? reporttitle::partialSuccess() : reporttitle::succeeded(), Kind::Plain);
+                 partial ? reporttitle::partialSuccess() : reporttitle::succeeded(), Kind::Plain,
+                 partial ? CopyOutcome::Partial : CopyOutcome::Succeeded);
     return true;
 }

@@ -124,8 +124,8 @@ void MainWindow::makeRoomForButtons()
 // The fields' entry and beeps, the access keys and OK's key.
 void MainWindow::setUpKeyboard()
 {
-    for (QLineEdit* field :
-         {ui_->sourceField, ui_->destinationField, static_cast<QLineEdit*>(ui_->startField), static_cast<QLineEdit*>(ui_->endField)})
+    for (QLineEdit* field : {ui_->sourceField, ui_->destinationField, static_cast<QLineEdit*>(ui_->startField),
+                             static_cast<QLineEdit*>(ui_->endField)})
         fieldEntry_->watch(field);
     for (SpinEdit* field : {ui_->startField, ui_->endField})
         connect(field, &SpinEdit::refused, this, [this] { platform_.beep(); });
@@ -149,6 +149,9 @@ void MainWindow::setUpKeyboard()
     // that presses OK, anywhere in the window, is Ctrl+Enter.
     auto* okKey = new QShortcut(this);
     okKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    // One press, one copy: the keys held on start nothing more, also once
+    // a report or dialog that took the press has gone.
+    okKey->setAutoRepeat(false);
     connect(okKey, &QShortcut::activated, ui_->okButton, &QAbstractButton::click);
 }
 
@@ -158,8 +161,8 @@ void MainWindow::connectHandlers()
     // The copies' job on the desktop is made with the window, so the session
     // bus is reached while the user fills the fields, not at OK.
     copy_ = std::make_unique<CopyView>(
-        CopyView::Controls{ui_->sourceField, ui_->destinationField, ui_->startField, ui_->endField, ui_->progressBar}, platform_,
-        [this] { return quitAfterCopy_; }, platform_.desktopJob(this));
+        CopyView::Controls{ui_->sourceField, ui_->destinationField, ui_->startField, ui_->endField, ui_->progressBar},
+        platform_, [this] { return quitAfterCopy_; }, platform_.desktopJob(this));
     connect(ui_->okButton, &QAbstractButton::clicked, this, &MainWindow::okClicked);
     handlers_.bind(ui_->cancelButton, &QAbstractButton::clicked, &MainWindow::closeWindow);
     handlers_.bind(ui_->browseButton, &QAbstractButton::clicked, &MainWindow::browseForSource);
@@ -192,7 +195,7 @@ void MainWindow::probeSourceField()
     const ProbeResult found = probeSource(fileNameBytes(name).toStdString());
     if (found.code != 0) {
         // The whole text, also in the report: the name is never cut.
-        platform_.messageReport(tr("Error #%1 accessing %2.").arg(QString::number(found.code), name),
+        platform_.messageReport(this, tr("Error #%1 accessing %2.").arg(QString::number(found.code), name),
                                 translated(reporttitle::problem()), ReportKind::Plain);
         return;
     }

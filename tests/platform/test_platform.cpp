@@ -111,7 +111,7 @@ void TestPlatform::guardShowsEscapingErrors()
     QFETCH(QStringList, log);
     QFETCH(bool, finished);
     RecordingPlatform platform;
-    const bool result = guarded(platform, [which] {
+    const bool result = guarded(platform, nullptr, [which] {
         switch (which) {
         case 1: throw ConversionError("'abc' is not a valid integer value");
         case 2: throw IoError(ENOENT);
@@ -143,7 +143,7 @@ void TestPlatform::messageReportLeavesWindowsUsable()
     owner.show();
     BoxSeen seen;
     dismissNextBox(seen, &owner);
-    QtPlatform().messageReport("4000 bytes have been written.", "Succeeded.", ReportKind(kind));
+    QtPlatform().messageReport(&owner, "4000 bytes have been written.", "Succeeded.", ReportKind(kind));
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QString("Succeeded."));
     QCOMPARE(seen.text, QString("4000 bytes have been written."));
@@ -158,7 +158,7 @@ void TestPlatform::errorReportIsApplicationModal()
 {
     BoxSeen seen;
     dismissNextBox(seen);
-    QtPlatform().errorReport("I/O error 22");
+    QtPlatform().errorReport(nullptr, "I/O error 22");
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QString("Byte Snip"));
     QCOMPARE(seen.text, QString("I/O error 22."));
@@ -172,11 +172,11 @@ void TestPlatform::emptyErrorReportShowsNothing()
     BoxSeen seen;
     dismissNextBox(seen);
     QtPlatform desktop;
-    desktop.errorReport(QString());
+    desktop.errorReport(nullptr, QString());
     QTest::qWait(50);
     QVERIFY(!seen.seen);
     // The poll is still waiting; give it a box to finish with.
-    desktop.errorReport("x");
+    desktop.errorReport(nullptr, "x");
     QVERIFY(seen.seen);
 }
 
