@@ -46,8 +46,9 @@ private:
 
 // Takes the repeats of a held key away from the window it watches: the key
 // was pressed before the report came up (the press that made it, often), and
-// a press made while it is up needs no repeat. The shortcut map asks first,
-// so its look is answered too, or a held Alt+O would press the report's OK.
+// a press made while it is up needs no repeat. Shortcuts are looked for
+// first, so that look is answered too: under some desktops' themes the OK
+// button has an access key.
 class HeldKeysIgnored final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
