@@ -29,7 +29,7 @@ DEB_PACKAGES  := dpkg-dev lintian appstream desktop-file-utils
 # the fit test's pseudo-language is made by a Python script at build time.
 TEST_PACKAGES := xvfb xauth xdotool x11-utils desktop-file-utils $(DEB_PACKAGES) \
                  python3-pyatspi at-spi2-core dbus-daemon dbus-x11 weston qt6-wayland \
-                 python3 python3-dbus python3-gi fonts-wqy-microhei
+                 python3 python3-dbus python3-gi fonts-wqy-microhei clang-format
 
 # `make test` runs the suite a second time built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; `make fuzz` fuzzes the number texts with
@@ -70,7 +70,7 @@ PREFIX ?= $(HOME)/.local
 # `make install` build the program alone, without the tests.
 WERROR ?= OFF
 
-.PHONY: all deps test-deps configure build build-all run test install deb sanitize-build fuzz bench translations clean
+.PHONY: all deps test-deps configure build build-all run test install deb sanitize-build fuzz bench translations format clean
 
 all: build
 
@@ -122,6 +122,12 @@ install: build
 # for a language newly listed in i18n/languages.
 translations: configure
 	cmake --build $(BUILD) --target translations
+
+# Lays out every C++ file as .clang-format says; `make test` checks it.
+format: deps
+	$(call install_missing,clang-format)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBYTESNIP_WERROR=$(WERROR)
+	cmake --build $(BUILD) --target format
 
 deb: build
 	$(call install_missing,$(DEB_PACKAGES))

@@ -81,7 +81,7 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
         file,
         QCoreApplication::translate(
             "CommandLine", "The file to copy from: it fills the source field, and the end field gets its size."),
-        '[' + file + ']');
+        u'[' + file + u']');
 
     QStringList texts;
     for (const QByteArray& argument : arguments) texts << fileNameText(argument);
@@ -90,15 +90,15 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
     const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), QLatin1String(kCommand));
     const QString prefix = QLatin1String(kCommand) + QStringLiteral(": ");
 
-    if (!parsed) return endWith(kUsageError, {}, prefix + parser.errorText() + '\n' + usage);
+    if (!parsed) return endWith(kUsageError, {}, prefix + parser.errorText() + u'\n' + usage);
     if (parser.isSet(help)) return endWith(0, usage, {});
     if (parser.isSet(version))
-        return endWith(0, QLatin1String(kCommand) + ' ' + QStringLiteral(BYTESNIP_VERSION) + '\n', {});
+        return endWith(0, QLatin1String(kCommand) + u' ' + QStringLiteral(BYTESNIP_VERSION) + u'\n', {});
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         //: FILE as the usage names the file argument.
         const QString tooMany = QCoreApplication::translate("CommandLine", "Only one FILE may be given.");
-        return endWith(kUsageError, {}, prefix + tooMany + '\n' + usage);
+        return endWith(kUsageError, {}, prefix + tooMany + u'\n' + usage);
     }
 
     CommandLine command;

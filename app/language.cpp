@@ -33,7 +33,8 @@ std::unique_ptr<QTranslator> ownCatalog(const QStringList& languages)
         const QLocale::Language language = QLocale(wanted).language();
         if (language == QLocale::English || language == QLocale::C) break;
         auto catalog = std::make_unique<QTranslator>();
-        if (catalog->load(kOwnPrefix + QString(wanted).replace(u'-', u'_'), QStringLiteral(":/i18n"))) return catalog;
+        if (catalog->load(QLatin1String(kOwnPrefix) + QString(wanted).replace(u'-', u'_'), QStringLiteral(":/i18n")))
+            return catalog;
     }
     return nullptr;
 }

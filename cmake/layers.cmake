@@ -24,6 +24,7 @@ function(bytesnip_layer target)
   file(MAKE_DIRECTORY ${view})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${view}/${layer} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${view})
+  target_compile_definitions(${target} PRIVATE ${BYTESNIP_QT_DEFINITIONS})
   # Checked once every folder has named its links.
   cmake_language(EVAL CODE
     "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL bytesnip_check_layer_links [[${target}]] [[${layer}]])")

@@ -79,7 +79,14 @@ void checkBlockCount(std::int64_t count)
     if (count < 0 || count > kChunkSize) throw IoError(EINVAL);
 }
 
-bool wouldBlock(int err) noexcept { return err == EAGAIN || err == EWOULDBLOCK; }
+bool wouldBlock(int err) noexcept
+{
+#if EAGAIN == EWOULDBLOCK
+    return err == EAGAIN;
+#else
+    return err == EAGAIN || err == EWOULDBLOCK;
+#endif
+}
 
 // A FIFO reads 0 both when its writers have left and while none has come
 // yet. The system tells them apart: it reports a hang-up only once a writer

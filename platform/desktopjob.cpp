@@ -160,9 +160,10 @@ public:
     {
         QDBusMessage message = QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kNotifications,
                                                               QStringLiteral("Notify"));
-        const QVariantMap hints{{QStringLiteral("desktop-entry"), kDesktopEntry},
-                                {QStringLiteral("category"), end.outcome == CopyOutcome::Succeeded ? QStringLiteral("transfer.complete")
-                                                                           : QStringLiteral("transfer.error")}};
+        const QVariantMap hints{
+            {QStringLiteral("desktop-entry"), kDesktopEntry},
+            {QStringLiteral("category"), end.outcome == CopyOutcome::Succeeded ? QStringLiteral("transfer.complete")
+                                                                               : QStringLiteral("transfer.error")}};
         // Most servers read the body as markup: a name holding "<" or "&" must stay text.
         message << kAppName << 0u << kIcon << busText(end.title) << busText(end.text).toHtmlEscaped()
                 << QStringList{QStringLiteral("default"), showAction()} << hints << -1;

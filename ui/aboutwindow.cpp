@@ -86,8 +86,9 @@ void AboutWindow::makeRoomForTexts()
     constexpr int gap = 4;  // between the description and the banner, as in English
     growToText(ui_->versionLabel);
     growToText(ui_->descriptionLabel);
-    const int rowsEnd = std::max(fixedlayout::lineUp({ui_->copyrightLabel, ui_->noticeLabel}, gap),
-                                 fixedlayout::lineUp({ui_->websiteLabel, ui_->webLink, ui_->mailLabel, ui_->mailLink}, gap));
+    const int rowsEnd =
+        std::max(fixedlayout::lineUp({ui_->copyrightLabel, ui_->noticeLabel}, gap),
+                 fixedlayout::lineUp({ui_->websiteLabel, ui_->webLink, ui_->mailLabel, ui_->mailLink}, gap));
     // The rows end as far inside the frame as they begin.
     const QRect frame = ui_->frame->geometry();
     const int rowsNeed = rowsEnd + (ui_->copyrightLabel->x() - frame.left()) - (frame.right() + 1);

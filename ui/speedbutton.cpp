@@ -34,7 +34,7 @@ QSize SpeedButton::glyphSize() const
 
 int SpeedButton::captionWidth() const
 {
-    return text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(QString(text()).remove('&'));
+    return text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(QString(text()).remove(u'&'));
 }
 
 int SpeedButton::contentWidth() const

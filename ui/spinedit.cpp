@@ -52,7 +52,8 @@ SpinEdit::SpinEdit(QWidget* parent)
 bool SpinEdit::tryValue(std::int64_t& value) const
 {
     const QString t = text();
-    return tryParseInteger(std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), size_t(t.size())), value);
+    return tryParseInteger(std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), size_t(t.size())),
+                           value);
 }
 
 std::int64_t SpinEdit::value() const

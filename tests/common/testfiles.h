@@ -49,8 +49,9 @@ inline QByteArray readFile(const QString& path) { return readFile(QFile::encodeN
 // Removes folder and everything below it, by the names' bytes.
 inline void removeTree(const QByteArray& folder)
 {
-    ::nftw(folder.constData(), [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
-           FTW_DEPTH | FTW_PHYS);
+    ::nftw(
+        folder.constData(), [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+        FTW_DEPTH | FTW_PHYS);
 }
 
 // A temporary folder that also goes when it holds files named with bytes

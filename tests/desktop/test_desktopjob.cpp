@@ -69,7 +69,8 @@ void runCopy(DesktopJob& job, TestClock& clock, qint64 span, const JobEnd& end, 
     job.finished(end);
 }
 
-const JobEnd kSucceeded{CopyOutcome::Succeeded, QStringLiteral("5000 bytes have been written."), QStringLiteral("Succeeded.")};
+const JobEnd kSucceeded{CopyOutcome::Succeeded, QStringLiteral("5000 bytes have been written."),
+                        QStringLiteral("Succeeded.")};
 
 // One message the fakes' monitor saw.
 struct Seen {
@@ -386,7 +387,8 @@ void TestDesktopJob::jobView()
     QFETCH(bool, succeeded);
     startFake({{QStringLiteral("org.kde.JobViewServer")}, QStringLiteral("answer"), mode});
     const auto job = sessionBusJob(&window_, clock_.clock());
-    const JobEnd end{succeeded ? CopyOutcome::Succeeded : CopyOutcome::Failed, QStringLiteral("Error reading source file %1 ..").arg(source), QStringLiteral("Error")};
+    const JobEnd end{succeeded ? CopyOutcome::Succeeded : CopyOutcome::Failed,
+                     QStringLiteral("Error reading source file %1 ..").arg(source), QStringLiteral("Error")};
 
     job->started(source, kDestination, 5000);
     // The window's event steps between passes let the answers in.

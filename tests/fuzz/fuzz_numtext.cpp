@@ -49,11 +49,14 @@ std::optional<std::int64_t> reference(std::string_view text)
     while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
     if (text.size() > (base == 16 ? 16u : 19u)) return std::nullopt;  // too many for 64 bits either way
 
-    unsigned __int128 magnitude = 0;
+    // Wide enough for any 19 digits and their sign; a compiler extension.
+    __extension__ typedef __int128 Wide;
+    __extension__ typedef unsigned __int128 WideUnsigned;
+    WideUnsigned magnitude = 0;
     for (char c : text) magnitude = magnitude * unsigned(base) + unsigned(digitValue(c, base));
     if (base == 16) return std::int64_t(std::uint64_t(magnitude));  // two's complement
 
-    const __int128 value = negative ? -__int128(magnitude) : __int128(magnitude);
+    const Wide value = negative ? -Wide(magnitude) : Wide(magnitude);
     if (value < std::numeric_limits<std::int64_t>::min() || value > std::numeric_limits<std::int64_t>::max())
         return std::nullopt;
     return std::int64_t(value);
@@ -96,7 +99,8 @@ std::string disagreement(std::string_view text)
 
     try {
         const std::int64_t value = parseInteger(text);
-        if (!want || value != *want) return "parseInteger gives " + std::to_string(value) + ", the reference " + show(want);
+        if (!want || value != *want)
+            return "parseInteger gives " + std::to_string(value) + ", the reference " + show(want);
     } catch (const ConversionError& e) {
         if (want) return "parseInteger refuses it, the reference gives " + show(want);
         // what() is a C string, so a text with a NUL byte is quoted up to it.

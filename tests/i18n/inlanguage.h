@@ -30,7 +30,8 @@ public:
     explicit Use(const QString& code)
     {
         if (code != kPseudo) {
-            if (useLanguage(code.isEmpty() ? QStringList() : QStringList{code}) != code) qFatal("no catalog for %s", qPrintable(code));
+            if (useLanguage(code.isEmpty() ? QStringList() : QStringList{code}) != code)
+                qFatal("no catalog for %s", qPrintable(code));
             return;
         }
         useLanguage({});

@@ -303,7 +303,8 @@ void TestLanguages::reportsInLanguage()
         "report " + text("Report", "Partial success.") + " | " + text("ByteCopy", written, pluralForm(code, 0)).arg(0),
         errorText(text("ConversionError", "'%1' is not a valid integer value").arg("x%1")),
         errorText(text("IoError", "I/O error %1").arg(EINVAL)),
-        "report " + text("Report", "Problem.") + " | " + text("MainWindow", "Error #%1 accessing %2.").arg("2", missing),
+        "report " + text("Report", "Problem.") + " | " +
+            text("MainWindow", "Error #%1 accessing %2.").arg("2", missing),
         errorText(text("RememberedNames", "Unable to write to %1").arg(unwritable)),
         "open " + text("MainWindow", "select the file of which to exctract a certain portion..") + " | " + missing,
     };

@@ -133,7 +133,7 @@ void TestWindowTexts::reportsFit()
 {
     QFETCH(QString, code);
     const inlanguage::Use language(code);
-    static const QStringList reportContexts{"Report",        "ByteCopy",        "IoError",
+    static const QStringList reportContexts{"Report",          "ByteCopy",        "IoError",
                                             "ConversionError", "RememberedNames", "Platform"};
     QtPlatform desktop;
     QStringList faults;

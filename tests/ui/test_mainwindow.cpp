@@ -433,7 +433,8 @@ void TestMainWindow::accessKeys()
     QVERIFY(w.form.isVisible());
     QVERIFY(!w.platform.log.contains("copyRange") && !w.platform.log.contains("closeWindow"));
     QVERIFY(!w.platform.log.contains("beep"));
-    QCOMPARE(w.control<QLineEdit>(qPrintable(from))->text(), (from == "startField" || from == "endField") ? QString("0") : QString());
+    QCOMPARE(w.control<QLineEdit>(qPrintable(from))->text(),
+             (from == "startField" || from == "endField") ? QString("0") : QString());
 }
 
 void TestMainWindow::enterAndEscapeDoNothing()

@@ -132,7 +132,8 @@ void TestPalette::windows()
     AboutWindow about(&w.form, w.platform);
 
     const QList<Colours> main{{"headingLabel", kGreen}};
-    const QList<Colours> info{{"headingLabel", kGreen}, {"noticeLabel", kNavy}, {"webLink", kNavy}, {"mailLink", kNavy}};
+    const QList<Colours> info{
+        {"headingLabel", kGreen}, {"noticeLabel", kNavy}, {"webLink", kNavy}, {"mailLink", kNavy}};
     QList<std::pair<QLabel*, QColor>> labels;
     for (const Colours& c : main) labels.append({w.control<QLabel>(qPrintable(c.label)), c.fixed});
     for (const Colours& c : info) labels.append({about.findChild<QLabel*>(c.label), c.fixed});
