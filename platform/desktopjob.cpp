@@ -20,6 +20,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/reportwindows.h"
+
 namespace {
 
 // Every text the desktop shows for a copy, in one place for the translations.
@@ -186,7 +188,10 @@ private slots:
             qputenv("XDG_ACTIVATION_TOKEN", shown->token);
         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window->raise();
-        activate(window);
+        // The report the user has still to answer, if one is open over it.
+        QWidget* awaiting = windowAwaitingUser(window);
+        awaiting->raise();
+        activate(awaiting);
     }
 
     void activationToken(uint id, const QString& token, const QDBusMessage& message)
@@ -411,8 +416,8 @@ private:
         view_ = nullptr;
         // The user is in another program: a long copy's end is worth telling.
         if (!tell || clock_() - start_ < kNotifyAfter || QApplication::activeWindow()) return;
+        // The report that follows asks for attention itself, until answered.
         if (bus_ && bus_->connected()) bus_->notify(jobEnd, window_);
-        if (window_) QApplication::alert(window_);
     }
 
     void launcherEntry(bool visible)

@@ -6,11 +6,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
+
+#include "platform/heldkeys.h"
 
 namespace {
 
@@ -42,28 +43,6 @@ public:
 
 private:
     QMessageBox& box_;
-};
-
-// Takes the repeats of a held key away from the window it watches: the key
-// was pressed before the report came up (the press that made it, often), and
-// a press made while it is up needs no repeat. Shortcuts are looked for
-// first, so that look is answered too: under some desktops' themes the OK
-// button has an access key.
-class HeldKeysIgnored final : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) break;
-            event->accept();
-            return true;
-        default: break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
 };
 
 // Whether `window` is `main` or a window that `main` owns, directly or not.
@@ -120,7 +99,8 @@ void showReport(QMessageBox& box, QWidget* window, Qt::WindowModality modality)
     box.winId();
     // Without one, a window manager keeps the report above no window of ours.
     if (window && window->isVisible()) box.windowHandle()->setTransientParent(window->window()->windowHandle());
-    HeldKeysIgnored heldKeys;
+    // Only a key pressed while it is up answers it, not one held since before.
+    HeldKeyFilter heldKeys([](const QKeyEvent&) { return true; });
     box.windowHandle()->installEventFilter(&heldKeys);
     const OpenWhileAlive open(box, window);
 

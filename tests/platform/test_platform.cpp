@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "platform/heldkeys.h"
 #include "platform/reportwindows.h"
 #include "tests/platform/recordingplatform.h"
 
@@ -163,6 +164,8 @@ private slots:
     void heldKeysDoNotAnswer();
     void windowAwaitingUser_data();
     void windowAwaitingUser();
+    void heldKeyFilter_data();
+    void heldKeyFilter();
     void emptyErrorReportShowsNothing();
 };
 
@@ -428,6 +431,58 @@ void TestPlatform::emptyErrorReportShowsNothing()
     // The poll is still waiting; give it a box to finish with.
     desktop.errorReport(nullptr, "x");
     QVERIFY(seen.seen);
+}
+
+// What a window watched by the filter hears of a key held and pressed: a
+// row's events are "P" (press) or "R" (release) of Return, or "p", "r" of
+// Space, with the server's time, and "*" where Qt marked a repeat. The
+// result marks with "-" each press the filter took, and its shortcut look.
+void TestPlatform::heldKeyFilter_data()
+{
+    QTest::addColumn<bool>("dated");       // X11's repeats, dated as their release
+    QTest::addColumn<bool>("onlyReturn");  // only Return guarded
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("heard");
+    // clang-format off
+    QTest::newRow("presses") << true << false << "P10 R50 P90 R120" << "P10 R50 P90 R120";
+    QTest::newRow("repeats Qt marked") << false << false << "P10 R50* P50* R90* P90* R120" << "P10 R50* -P50* R90* -P90* R120";
+    QTest::newRow("repeats Qt missed, on X11") << true << false << "P10 R50 P50 R90 P90* R120" << "P10 R50 -P50 R90 -P90* R120";
+    QTest::newRow("repeats Qt missed, elsewhere") << false << false << "P10 R50 P50 R90" << "P10 R50 P50 R90";
+    QTest::newRow("another key's release") << true << false << "r50 P50 p60 R70 p70" << "r50 P50 p60 R70 p70";
+    QTest::newRow("a key not guarded repeats") << true << true << "p10 r50 p50 P60 R90 P90" << "p10 r50 p50 P60 R90 -P90";
+    // clang-format on
+}
+
+void TestPlatform::heldKeyFilter()
+{
+    QFETCH(bool, dated);
+    QFETCH(bool, onlyReturn);
+    QFETCH(QString, events);
+    QFETCH(QString, heard);
+    QObject window;
+    HeldKeyFilter filter([&](const QKeyEvent& key) { return !onlyReturn || key.key() == Qt::Key_Return; }, dated);
+    window.installEventFilter(&filter);
+    QStringList result;
+    for (const QString& event : events.split(u' ')) {
+        const bool press = event[0].toUpper() == u'P';
+        const Qt::Key key = event[0].isUpper() ? Qt::Key_Return : Qt::Key_Space;
+        const bool marked = event.endsWith(u'*');
+        const quint64 at = QStringView(event).mid(1, event.size() - (marked ? 2 : 1)).toULongLong();
+        bool taken = false;
+        if (press) {
+            QKeyEvent look(QEvent::ShortcutOverride, key, Qt::NoModifier, QString(), marked);
+            look.setTimestamp(at);
+            look.ignore();
+            const bool lookTaken = QCoreApplication::sendEvent(&window, &look);
+            QCOMPARE(look.isAccepted(), lookTaken);
+            taken = lookTaken;
+        }
+        QKeyEvent sent(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, QString(), marked);
+        sent.setTimestamp(at);
+        QCOMPARE(QCoreApplication::sendEvent(&window, &sent), taken);
+        result << (taken ? "-" : "") + event;
+    }
+    QCOMPARE(result.join(u' '), heard);
 }
 
 QTEST_MAIN(TestPlatform)
