@@ -44,10 +44,12 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # `make bench` (not part of `make test`): a Release build in $(BENCH_BUILD);
 # the copy through the window against dd on a BENCH_SIZE_MIB source, in
-# BENCH_ROUNDS interleaved rounds and the start-up against a minimal Qt
-# program, after the instructions of one copy pass under callgrind. The
+# BENCH_ROUNDS interleaved rounds, as many rounds of a copy under a flood of
+# pointer moves against one with no input, and the start-up against a minimal
+# Qt program, after the instructions of one copy pass under callgrind. The
 # window copies on the Qt platform BENCH_PLATFORM: offscreen, or xcb on the
-# X server in DISPLAY (a private Xvfb when there is none).
+# X server in DISPLAY (a private Xvfb when there is none). The pointer moves
+# need Qt's private headers and libxcb's.
 BENCH_BUILD    ?= build-release
 BENCH_SIZE_MIB ?= 1024
 BENCH_ROUNDS   ?= 5
@@ -58,7 +60,7 @@ BENCH_XVFB     := $(if $(filter xcb,$(BENCH_PLATFORM)),$(if $(DISPLAY),,xvfb-run
 # services answer (the taskbar, the job list, the notifications).
 BENCH_DESKTOP  ?=
 BENCH_FAKES    := $(if $(filter fakes,$(BENCH_DESKTOP)),tests/desktop/withfakes.sh)
-BENCH_PACKAGES := valgrind coreutils $(if $(BENCH_XVFB),xvfb xauth) \
+BENCH_PACKAGES := valgrind coreutils qt6-base-private-dev libxcb1-dev $(if $(BENCH_XVFB),xvfb xauth) \
                   $(if $(BENCH_FAKES),dbus-daemon python3-dbus python3-gi)
 
 # `make install`: for the current user unless PREFIX says otherwise. The

@@ -65,18 +65,23 @@ CommandLine parseCommandLine(const QList<QByteArray>& arguments)
     // The texts are in the user's language where the catalogs are loaded;
     // Qt's catalog has the usage's headings and its error texts.
     QCommandLineParser parser;
+    //: --help: the program's description, under the usage line.
     parser.setApplicationDescription(
         QCoreApplication::translate("CommandLine", "Copies one piece of a file into a new file."));
     // Not addHelpOption(): its --help-all lists Qt's own options, which this
     // program does not take from the command line.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  //: --help: what the option --help does.
                                   QCoreApplication::translate("CommandLine", "Shows this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     //: --help: what the option --version does.
                                      QCoreApplication::translate("CommandLine", "Shows the version and exits."));
     parser.addOption(help);
     parser.addOption(version);
     //: The usage's name for the file argument, in capitals as the usage of other commands writes it.
     const QString file = QCoreApplication::translate("CommandLine", "FILE");
+    //: --help: the FILE argument. The source and end fields are the main window's "&Copy file:" and "t&o:"; name them
+    //: as those labels do.
     parser.addPositionalArgument(
         file,
         QCoreApplication::translate(
@@ -122,6 +127,8 @@ int finishWithoutWindow(const CommandLine& command)
     print(stderr, command.standardError);
     if (written) return command.exitCode;
     // Help that went nowhere (a full disk, a closed output) is no success.
+    //: An error on standard error, after "bytesnip: ": lower case and no full stop, as command-line programs write
+    //: them.
     const QByteArray problem = QCoreApplication::translate("CommandLine", "cannot write to standard output").toUtf8();
     std::fprintf(stderr, "%s: %s\n", kCommand, problem.constData());
     return 1;

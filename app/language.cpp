@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr char kOwnPrefix[] = "bytesnip_";
-
 // The catalogs in use. A catalog leaves the application when it is destroyed.
 struct Catalogs {
     std::unique_ptr<QTranslator> own;
@@ -25,18 +23,24 @@ Catalogs& catalogs()
     return inUse;
 }
 
-// The program's catalog for the first language it speaks: "de-AT" finds
-// bytesnip_de, while "pt-PT" does not take bytesnip_pt_BR.
-std::unique_ptr<QTranslator> ownCatalog(const QStringList& languages)
+// Qt takes the windows' direction from this text of the catalogs in use, the
+// same message as in its own catalogs.
+struct MarkedText {
+    const char* source;
+    const char* comment;
+};
+[[maybe_unused]] constexpr MarkedText kDirection = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+
+// A catalog for `locale` as Qt looks for one: "de-AT" finds NAME_de_AT, then
+// NAME_de; "pt-PT" never finds NAME_pt_BR.
+std::unique_ptr<QTranslator> catalogFor(const QLocale& locale, const QString& name, const QString& folder)
 {
-    for (const QString& wanted : languages) {
-        const QLocale::Language language = QLocale(wanted).language();
-        if (language == QLocale::English || language == QLocale::C) break;
-        auto catalog = std::make_unique<QTranslator>();
-        if (catalog->load(QLatin1String(kOwnPrefix) + QString(wanted).replace(u'-', u'_'), QStringLiteral(":/i18n")))
-            return catalog;
-    }
-    return nullptr;
+    auto catalog = std::make_unique<QTranslator>();
+    if (!catalog->load(locale, name, QStringLiteral("_"), folder)) return nullptr;
+    return catalog;
 }
 
 }  // namespace
@@ -45,21 +49,26 @@ QString useLanguage(const QStringList& languages, const QString& qtCatalogs)
 {
     Catalogs& inUse = catalogs();
     inUse.qt.reset();
-    inUse.own = ownCatalog(languages);
-    QString code;
-    if (inUse.own) {
-        code = QFileInfo(inUse.own->filePath()).completeBaseName().mid(int(sizeof kOwnPrefix) - 1);
-        auto qt = std::make_unique<QTranslator>();
+    inUse.own.reset();
+    for (const QString& wanted : languages) {
+        const QLocale locale(wanted);
+        // The code's texts are English: no catalog, and no other language after it.
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C) break;
+        inUse.own = catalogFor(locale, QStringLiteral("bytesnip"), QStringLiteral(":/i18n"));
+        if (!inUse.own) continue;
         const QString folder = qtCatalogs.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtCatalogs;
-        if (qt->load(QStringLiteral("qtbase_") + code, folder)) inUse.qt = std::move(qt);
-        // Installed last, ours is asked first.
-        if (inUse.qt) QCoreApplication::installTranslator(inUse.qt.get());
-        QCoreApplication::installTranslator(inUse.own.get());
+        inUse.qt = catalogFor(locale, QStringLiteral("qtbase"), folder);
+        break;
     }
+    // Installed last, ours is asked first.
+    if (inUse.qt) QCoreApplication::installTranslator(inUse.qt.get());
+    if (inUse.own) QCoreApplication::installTranslator(inUse.own.get());
+    // Qt reads the direction from the catalogs whenever they change, unless
+    // it was set by hand; this hands it back to them.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setLayoutDirection(inUse.own ? QLocale(inUse.own->language()).textDirection()
-                                                      : Qt::LeftToRight);
-    return code;
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+    // bytesnip_pt_BR.qm: "pt_BR".
+    return inUse.own ? QFileInfo(inUse.own->filePath()).completeBaseName().section(u'_', 1) : QString();
 }
 
 QString useDesktopLanguage() { return useLanguage(QLocale::system().uiLanguages()); }

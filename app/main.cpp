@@ -1,9 +1,12 @@
 #include <QApplication>
 
+#include <cstdio>
+
 #include "app/commandline.h"
 #include "app/language.h"
 #include "app/startup.h"
 #include "platform/qtplatform.h"
+#include "platform/sessionbusprobe.h"
 #include "settings/rememberednames.h"
 #include "ui/mainwindow.h"
 
@@ -30,8 +33,12 @@ int main(int argc, char* argv[])
         return finishWithoutWindow(parseCommandLine(arguments));
     }
 
+    // Before Qt first reaches the session bus: one that never answers would
+    // keep the window from ever showing.
+    const bool busSetAside = sessionbus::setAsideSilentBus();
     QApplication app(qtArgc, argv);
     setUpApplication();
+    if (busSetAside) std::fprintf(stderr, "%s: %s\n", kCommand, qPrintable(sessionbus::setAsideMessage()));
     QtPlatform desktop;
     MainWindow mainWindow(desktop, programFilePath());
     mainWindow.showCentred();

@@ -57,12 +57,14 @@ private:
 bool openFiles(CopyHost& host, OpenFiles& files)
 {
     if (host.fieldText(Field::Destination).empty()) {
+        //: A report, titled "Problem.": OK with an empty destination field.
         host.report(BYTESNIP_TEXT("ByteCopy", "No destination filename entered."), reporttitle::problem(), Kind::Plain,
                     CopyOutcome::Refused);
         return false;
     }
     files.src.bind(host.fieldText(Field::Source));
     if (files.src.openExisting() != 0) {
+        //: A report, titled "Problem.": the source is missing or cannot be read.
         host.report(BYTESNIP_TEXT("ByteCopy", "Could not open source file."), reporttitle::problem(), Kind::Plain,
                     CopyOutcome::Refused);
         return false;
@@ -71,12 +73,14 @@ bool openFiles(CopyHost& host, OpenFiles& files)
     // Creating the destination would empty the very file about to be read.
     RawFile::Identity destId;
     if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
+        //: A report, titled "Problem.": the destination is the source itself, also under another name.
         host.report(BYTESNIP_TEXT("ByteCopy", "Source and destination are the same file."), reporttitle::problem(),
                     Kind::Plain, CopyOutcome::Refused);
         return false;
     }
     files.dst.bind(std::move(destName));
     if (files.dst.create() != 0) {
+        //: A report, titled "Problem.": the destination cannot be created or written.
         host.report(BYTESNIP_TEXT("ByteCopy", "Could not open destination file."), reporttitle::problem(), Kind::Plain,
                     CopyOutcome::Refused);
         return false;
@@ -108,6 +112,8 @@ std::int64_t readChunk(CopyHost& host, RawFile& src, unsigned char* buffer, std:
     try {
         return src.readBlock(buffer, remaining < kChunkSize ? remaining : kChunkSize, &wait);
     } catch (const IoError&) {
+        //: A report, titled "Error": a read failed during the copy; %1 is the source field's text. In a right-to-left
+        //: language set %1 apart with U+2068 ... U+2069.
         host.report(BYTESNIP_TEXT("ByteCopy", "Error reading source file %1 ..").with(host.fieldText(Field::Source)),
                     reporttitle::error(), Kind::Error, CopyOutcome::Partial);
         failed = true;
@@ -214,6 +220,7 @@ void ByteCopy::run()
 
     // Refused once both files are closed again, as a finished copy reports.
     if (!copyRange())
+        //: A report, titled "Problem.": the end field's number is below the start field's.
         host_.report(BYTESNIP_TEXT("ByteCopy", "The end position lies before the start position."),
                      reporttitle::problem(), Kind::Plain, CopyOutcome::Refused);
 }
@@ -237,6 +244,8 @@ bool ByteCopy::copyRange()
 
     // Closing, with the report.
     closeFiles(files);
+    //: A report, titled "Succeeded." or "Partial success.": %1 is the number of bytes in plain digits, and chooses the
+    //: plural form.
     const bool partial = copied.partial();
     host_.report(BYTESNIP_COUNT_TEXT("ByteCopy", "%1 bytes have been written.").counting(copied.bytes),
                  partial ? reporttitle::partialSuccess() : reporttitle::succeeded(), Kind::Plain,

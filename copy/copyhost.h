@@ -8,6 +8,7 @@
 #include "core/outcome.h"
 #include "core/reportkind.h"
 #include "core/text.h"
+#include "copy/userinput.h"
 
 // Everything the byte-range copy needs from its window. The main window
 // implements it privately; tests implement it with a scripted fake.
@@ -37,9 +38,9 @@ public:
     virtual void rangeFixed(std::int64_t span) { (void)span; }
     // Runs all pending window events; any handler may run inside.
     virtual void pumpEvents() = 0;
-    // Whether the window handled input (a key, a click, a pointer move over
-    // it, a paint request) since the last call: the steps then come often.
-    virtual bool inputArrived() { return false; }
+    // What input the window handled since the last call: the steps then
+    // come often, the more so for a key or a click than for a pointer move.
+    virtual UserInput inputArrived() { return UserInput::None; }
     // The monotonic clock that paces the event steps between chunks.
     virtual std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
     // A close of the window was asked for while this copy runs.

@@ -86,6 +86,8 @@ std::int64_t parseInteger(std::string_view text)
     std::int64_t value = 0;
     if (!tryParseInteger(text, value))
         throw ConversionError(
+            //: Error report: the start or end field's text (%1, as typed) is no whole number. In a right-to-left
+            //: language set %1 apart with U+2068 ... U+2069.
             BYTESNIP_TEXT("ConversionError", "'%1' is not a valid integer value").with(std::string(text)));
     return value;
 }

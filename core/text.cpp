@@ -8,11 +8,6 @@ Text Text::with(std::string value) &&
     return std::move(*this);
 }
 
-Text Text::counting(std::int64_t n) &&
-{
-    values.push_back(std::to_string(n));
-    count = n;
-    return std::move(*this);
-}
+Text CountText::counting(std::int64_t n) const { return Text{context, source, {std::to_string(n)}, n}; }
 
 std::string Text::english() const { return filledIn(std::string_view(source), values); }

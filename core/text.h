@@ -20,18 +20,26 @@ struct Text {
 
     // With the value of the next placeholder.
     Text with(std::string value) &&;
-    // With a count: its digits in full as the next value, and its plural form.
-    Text counting(std::int64_t n) &&;
 
     // The source with its values filled in: the English text.
     std::string english() const;
+};
+
+// A text with a count, before its count is known. Only counting() makes it a
+// Text, so that none is shown without the plural form its count chooses.
+struct CountText {
+    const char* context;
+    const char* source;
+
+    // The count's digits in full as the first value, and its plural form.
+    Text counting(std::int64_t n) const;
 };
 
 // Mark a text for the catalogs where the code names it; nothing is translated
 // here. lupdate reads them as QT_TRANSLATE_NOOP and, for a text with a count,
 // QT_TRANSLATE_N_NOOP (cmake/catalogs.cmake).
 #define BYTESNIP_TEXT(context, source) (::Text{context, source, {}, {}})
-#define BYTESNIP_COUNT_TEXT(context, source) (::Text{context, source, {}, {}})
+#define BYTESNIP_COUNT_TEXT(context, source) (::CountText{context, source})
 
 // Fills in %1 to %99 in one pass, each with its value; a placeholder without
 // a value stays as written. A value is never searched for placeholders

@@ -5,40 +5,49 @@
     <name>AboutWindow</name>
     <message>
         <source>Program information</source>
+        <extracomment>The About window&apos;s title.</extracomment>
         <translation>Informações do programa</translation>
     </message>
     <message>
         <source>Website</source>
+        <extracomment>Label before the website&apos;s address.</extracomment>
         <translation>Site</translation>
     </message>
     <message>
         <source>email</source>
+        <extracomment>Label before the support mail address.</extracomment>
         <translation>E-mail</translation>
     </message>
     <message>
         <source>Bytesnip website</source>
+        <extracomment>The banner picture, a link to the website, as a screen reader names it.</extracomment>
         <translation>Site do Bytesnip</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>Closes the About window; its access key works also without Alt.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Bytesnip will extract the specified portion
 of a file and save it under its own file name.</source>
+        <extracomment>What the program does, under its name; the label wraps, line breaks are free. &quot;Its own file name&quot;: the piece goes into a new file with a name of its own.</extracomment>
         <translation>O Bytesnip extrai o trecho indicado de um arquivo
 e o salva com um nome de arquivo próprio.</translation>
     </message>
     <message>
         <source>Version %1.%2</source>
+        <extracomment>The About window: %1 and %2 are the major and minor version numbers.</extracomment>
         <translation>Versão %1.%2</translation>
     </message>
     <message>
         <source>Copyright</source>
+        <extracomment>The About window&apos;s heading above the copyright notice.</extracomment>
         <translation>Copyright</translation>
     </message>
     <message>
         <source>(c) 2026 The Bytesnip authors</source>
+        <extracomment>The About window&apos;s copyright notice, under &quot;Copyright&quot;. Right to left, &quot;©&quot; reads better than &quot;(c)&quot;.</extracomment>
         <translation>(c) 2026 Os autores do Bytesnip</translation>
     </message>
 </context>
@@ -46,30 +55,37 @@ e o salva com um nome de arquivo próprio.</translation>
     <name>ByteCopy</name>
     <message>
         <source>No destination filename entered.</source>
+        <extracomment>A report, titled &quot;Problem.&quot;: OK with an empty destination field.</extracomment>
         <translation>Nenhum nome de arquivo de destino foi digitado.</translation>
     </message>
     <message>
         <source>Could not open source file.</source>
+        <extracomment>A report, titled &quot;Problem.&quot;: the source is missing or cannot be read.</extracomment>
         <translation>Não foi possível abrir o arquivo de origem.</translation>
     </message>
     <message>
         <source>Source and destination are the same file.</source>
+        <extracomment>A report, titled &quot;Problem.&quot;: the destination is the source itself, also under another name.</extracomment>
         <translation>A origem e o destino são o mesmo arquivo.</translation>
     </message>
     <message>
         <source>Could not open destination file.</source>
+        <extracomment>A report, titled &quot;Problem.&quot;: the destination cannot be created or written.</extracomment>
         <translation>Não foi possível abrir o arquivo de destino.</translation>
     </message>
     <message>
         <source>Error reading source file %1 ..</source>
+        <extracomment>A report, titled &quot;Error&quot;: a read failed during the copy; %1 is the source field&apos;s text. In a right-to-left language set %1 apart with U+2068 ... U+2069.</extracomment>
         <translation>Erro ao ler o arquivo de origem %1.</translation>
     </message>
     <message>
         <source>The end position lies before the start position.</source>
+        <extracomment>A report, titled &quot;Problem.&quot;: the end field&apos;s number is below the start field&apos;s.</extracomment>
         <translation>A posição final está antes da posição inicial.</translation>
     </message>
     <message numerus="yes">
         <source>%1 bytes have been written.</source>
+        <extracomment>A report, titled &quot;Succeeded.&quot; or &quot;Partial success.&quot;: %1 is the number of bytes in plain digits, and chooses the plural form.</extracomment>
         <translation>
             <numerusform>%1 byte foi gravado.</numerusform>
             <numerusform>%1 bytes foram gravados.</numerusform>
@@ -80,14 +96,17 @@ e o salva com um nome de arquivo próprio.</translation>
     <name>CommandLine</name>
     <message>
         <source>Copies one piece of a file into a new file.</source>
+        <extracomment>--help: the program&apos;s description, under the usage line.</extracomment>
         <translation>Copia uma parte de um arquivo para um novo arquivo.</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
+        <extracomment>--help: what the option --help does.</extracomment>
         <translation>Mostra esta ajuda e sai.</translation>
     </message>
     <message>
         <source>Shows the version and exits.</source>
+        <extracomment>--help: what the option --version does.</extracomment>
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
@@ -97,6 +116,7 @@ e o salva com um nome de arquivo próprio.</translation>
     </message>
     <message>
         <source>The file to copy from: it fills the source field, and the end field gets its size.</source>
+        <extracomment>--help: the FILE argument. The source and end fields are the main window&apos;s &quot;&amp;Copy file:&quot; and &quot;t&amp;o:&quot;; name them as those labels do.</extracomment>
         <translation>O arquivo do qual copiar: ele preenche o campo de origem, e o campo final recebe o seu tamanho.</translation>
     </message>
     <message>
@@ -106,6 +126,7 @@ e o salva com um nome de arquivo próprio.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
+        <extracomment>An error on standard error, after &quot;bytesnip: &quot;: lower case and no full stop, as command-line programs write them.</extracomment>
         <translation>não é possível escrever na saída padrão</translation>
     </message>
 </context>
@@ -113,6 +134,7 @@ e o salva com um nome de arquivo próprio.</translation>
     <name>ConversionError</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>Error report: the start or end field&apos;s text (%1, as typed) is no whole number. In a right-to-left language set %1 apart with U+2068 ... U+2069.</extracomment>
         <translation>“%1” não é um número inteiro válido</translation>
     </message>
 </context>
@@ -120,18 +142,22 @@ e o salva com um nome de arquivo próprio.</translation>
     <name>DesktopJob</name>
     <message>
         <source>Copying %1</source>
+        <extracomment>The job&apos;s title in the desktop&apos;s job list; %1 is the source file&apos;s name without its folder.</extracomment>
         <translation>Copiando %1</translation>
     </message>
     <message>
         <source>Source</source>
+        <extracomment>Label of the source file&apos;s path in the desktop&apos;s job list.</extracomment>
         <translation>Origem</translation>
     </message>
     <message>
         <source>Destination</source>
+        <extracomment>Label of the destination file&apos;s path in the desktop&apos;s job list.</extracomment>
         <translation>Destino</translation>
     </message>
     <message>
         <source>Show</source>
+        <extracomment>The button of the notification at a long copy&apos;s end that brings Bytesnip&apos;s window back.</extracomment>
         <translation>Mostrar</translation>
     </message>
 </context>
@@ -139,14 +165,17 @@ e o salva com um nome de arquivo próprio.</translation>
     <name>GradientForm</name>
     <message>
         <source>Close</source>
+        <extracomment>The caption bar&apos;s close box, as a screen reader names it.</extracomment>
         <translation>Fechar</translation>
     </message>
     <message>
         <source>&amp;Move</source>
+        <extracomment>The window menu (Alt+Space): move the window with the arrow keys. One access key, not that of &quot;&amp;Close&quot;.</extracomment>
         <translation>&amp;Mover</translation>
     </message>
     <message>
         <source>&amp;Close</source>
+        <extracomment>The window menu: close the window (Alt+F4 shows beside it).</extracomment>
         <translation>Fe&amp;char</translation>
     </message>
 </context>
@@ -154,34 +183,42 @@ e o salva com um nome de arquivo próprio.</translation>
     <name>IoError</name>
     <message>
         <source>I/O error %1</source>
+        <extracomment>Error report: a system error without words of its own; %1 is its number (errno). No full stop: the report adds one.</extracomment>
         <translation>Erro de E/S %1</translation>
     </message>
     <message>
         <source>File not found</source>
+        <extracomment>Error report: the file or a folder of its path does not exist. No full stop: the report adds one.</extracomment>
         <translation>Arquivo não encontrado</translation>
     </message>
     <message>
         <source>Invalid filename</source>
+        <extracomment>Error report: the name is too long, or a part of its path is no folder.</extracomment>
         <translation>Nome de arquivo inválido</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation>Arquivos abertos demais</translation>
+        <extracomment>Error report: the program or the system has no file handle left.</extracomment>
+        <translation>Muitos arquivos abertos</translation>
     </message>
     <message>
         <source>File access denied</source>
+        <extracomment>Error report: no permission, or a read-only file system.</extracomment>
         <translation>Acesso ao arquivo negado</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
+        <extracomment>Error report: a read past the end of a file.</extracomment>
         <translation>Leitura além do fim do arquivo</translation>
     </message>
     <message>
         <source>Disk full</source>
+        <extracomment>Error report: the destination&apos;s disk is full.</extracomment>
         <translation>Disco cheio</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
+        <extracomment>Error report: a number that cannot be read.</extracomment>
         <translation>Entrada numérica inválida</translation>
     </message>
 </context>
@@ -189,64 +226,79 @@ e o salva com um nome de arquivo próprio.</translation>
     <name>MainWindow</name>
     <message>
         <source>please enter the ending position</source>
+        <extracomment>The end field&apos;s tooltip, also shown over the labels and the progress bar: the copy stops before the byte at this position.</extracomment>
         <translation>Digite a posição final</translation>
     </message>
     <message>
         <source>Copy piece of a file:</source>
+        <extracomment>The main window&apos;s heading, in large letters above the fields.</extracomment>
         <translation>Copiar uma parte de um arquivo:</translation>
     </message>
     <message>
         <source>&amp;Copy file:</source>
+        <extracomment>Label of the source field, the file to copy from; also the field&apos;s name for screen readers. One access key, a letter that no other label or button of the main window marks.</extracomment>
         <translation>O&amp;rigem:</translation>
     </message>
     <message>
         <source>&amp;to:</source>
+        <extracomment>Label of the destination field, the new file. One access key, a letter that no other label or button of the main window marks.</extracomment>
         <translation>&amp;Destino:</translation>
     </message>
     <message>
         <source>&amp;from byte:</source>
+        <extracomment>Label of the start field: the first byte to copy, counted from 0. One access key, a letter that no other label or button of the main window marks.</extracomment>
         <translation>Do &amp;byte:</translation>
     </message>
     <message>
         <source>t&amp;o:</source>
+        <extracomment>Label of the end field: the byte the copy stops before. One access key, a letter that no other label or button of the main window marks.</extracomment>
         <translation>&amp;Até:</translation>
     </message>
     <message>
         <source>start &quot;extraction&quot; ..</source>
+        <extracomment>OK&apos;s tooltip: OK starts the copy.</extracomment>
         <translation>Iniciar a cópia</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The button that starts the copy. One access key, a letter that no other label or button of the main window marks.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>select a file ..</source>
+        <extracomment>Tooltip of the button beside the source field, which opens the file dialog.</extracomment>
         <translation>Selecionar um arquivo</translation>
     </message>
     <message>
         <source>select a file</source>
+        <extracomment>The same button (a picture only) as a screen reader names it.</extracomment>
         <translation>Selecionar um arquivo</translation>
     </message>
     <message>
         <source>a few notes about this program ..</source>
+        <extracomment>Tooltip of the button that opens the About window.</extracomment>
         <translation>Informações sobre este programa</translation>
     </message>
     <message>
         <source>About Bytesnip</source>
+        <extracomment>The same button (a picture only) as a screen reader names it.</extracomment>
         <translation>Sobre o Bytesnip</translation>
     </message>
     <message>
         <source>terminate without action ..</source>
+        <extracomment>Cancel&apos;s tooltip: Cancel closes the program without copying.</extracomment>
         <translation>Sair sem copiar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <extracomment>The button that closes the program. One access key, a letter that no other label or button of the main window marks.</extracomment>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>please enter the filename of which to
 extract your preferred &quot;byte portion&quot; ..
 (you can use the button right of the field to select)</source>
+        <extracomment>The source field&apos;s tooltip; line breaks are free. The button is right of the field, left of it in a right-to-left language, whose window is mirrored.</extracomment>
         <translation>Digite o nome do arquivo do qual
 deseja extrair um trecho de bytes
 (você pode escolhê-lo com o botão à direita do campo)</translation>
@@ -254,25 +306,30 @@ deseja extrair um trecho de bytes
     <message>
         <source>please enter the position where the
 extraction should begin from ( 0 = first byte )</source>
+        <extracomment>The start field&apos;s tooltip: the first byte to copy, counted from 0; line breaks are free.</extracomment>
         <translation>Digite a posição a partir da
 qual a cópia começa (0 = primeiro byte)</translation>
     </message>
     <message>
         <source>please enter the name under which
 your requested file portion should be saved ..</source>
+        <extracomment>The destination field&apos;s tooltip: the new file&apos;s name; line breaks are free.</extracomment>
         <translation>Digite o nome com o qual
 o trecho copiado será salvo</translation>
     </message>
     <message>
         <source>Progress</source>
+        <extracomment>The copy&apos;s progress bar, as a screen reader names it.</extracomment>
         <translation>Progresso</translation>
     </message>
     <message>
         <source>Error #%1 accessing %2.</source>
+        <extracomment>A report, titled &quot;Problem.&quot;, when the source field is left: %1 is the system&apos;s error number, %2 the field&apos;s text. In a right-to-left language set %2 apart with U+2068 ... U+2069.</extracomment>
         <translation>Erro nº %1 ao acessar %2.</translation>
     </message>
     <message>
         <source>select the file of which to exctract a certain portion..</source>
+        <extracomment>The title of the file dialog that picks the source (the button beside the source field).</extracomment>
         <translation>Selecione o arquivo do qual extrair um trecho</translation>
     </message>
 </context>
@@ -281,21 +338,33 @@ o trecho copiado será salvo</translation>
     <message>
         <source>%1.</source>
         <comment>the error report: a message that ends in a letter or digit, and its full stop</comment>
+        <extracomment>The error report&apos;s full stop after a message that ends in a letter or digit: &quot;。&quot; in Chinese and Japanese.</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
         <source>Byte Snip</source>
+        <extracomment>The title of the error reports and of the taskbar entry: &quot;Bytesnip&quot; in every language (only English keeps &quot;Byte Snip&quot;).</extracomment>
         <translation>Bytesnip</translation>
     </message>
     <message>
         <source>Unexpected error</source>
+        <extracomment>Error report: something failed that the program has no words for.</extracomment>
         <translation>Erro inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RememberedNames</name>
     <message>
         <source>Unable to write to %1</source>
+        <extracomment>Error report when the window closes: the settings file could not be saved; %1 is its full path. In a right-to-left language set %1 apart with U+2068 ... U+2069.</extracomment>
         <translation>Não é possível gravar em %1</translation>
     </message>
 </context>
@@ -303,29 +372,43 @@ o trecho copiado será salvo</translation>
     <name>Report</name>
     <message>
         <source>Problem.</source>
+        <extracomment>A report&apos;s title: the copy or the check of the source was refused. Window titles have no full stop.</extracomment>
         <translation>Problema</translation>
     </message>
     <message>
         <source>Error</source>
+        <extracomment>A report&apos;s title: the source could not be read.</extracomment>
         <translation>Erro</translation>
     </message>
     <message>
         <source>Succeeded.</source>
+        <extracomment>A report&apos;s title: the copy is complete.</extracomment>
         <translation>Concluído</translation>
     </message>
     <message>
         <source>Partial success.</source>
-        <translation>Concluído em parte</translation>
+        <extracomment>A report&apos;s title: the copy stopped before the end (the window was closed, a write fell short); its text says how many bytes were written.</extracomment>
+        <translation>Concluído parcialmente</translation>
+    </message>
+</context>
+<context>
+    <name>SessionBus</name>
+    <message>
+        <source>the session bus did not answer; running without it, so screen readers and the taskbar&apos;s progress are not available</source>
+        <extracomment>On standard error at start, after &quot;bytesnip: &quot;, when the desktop&apos;s session bus (DBUS_SESSION_BUS_ADDRESS) did not answer; the program then runs without it.</extracomment>
+        <translation>o barramento de sessão não respondeu; o programa segue sem ele, então os leitores de tela e o progresso na barra de tarefas não estão disponíveis</translation>
     </message>
 </context>
 <context>
     <name>SpinArrow</name>
     <message>
         <source>Increase</source>
+        <extracomment>A number field&apos;s up arrow, as a screen reader names it.</extracomment>
         <translation>Aumentar</translation>
     </message>
     <message>
         <source>Decrease</source>
+        <extracomment>A number field&apos;s down arrow, as a screen reader names it.</extracomment>
         <translation>Diminuir</translation>
     </message>
 </context>

@@ -36,7 +36,8 @@ public:
     // of the bar goes further, so the caller may tell every pass.
     virtual void progressed(int bar, qint64 processedBytes) = 0;
     // Before the copy's report is shown: whether the user is in the program
-    // decides on the notification, and the report takes the focus.
+    // decides on the notification. A copy started and not finished when the
+    // job is started again or destroyed ends as cancelled.
     virtual void finished(const JobEnd& end) = 0;
 };
 
@@ -46,19 +47,8 @@ inline constexpr std::chrono::seconds kNotifyAfter{5};
 
 using JobClock = std::function<std::chrono::steady_clock::time_point()>;
 
-// The desktop's services over the session bus. The window is the one a click
-// on the notification raises. The first one made connects to the bus, away
-// from the calling thread; the clock (the steady clock when empty) times the
-// copy for the speed and the notification.
+// The desktop's services over the session bus, where the program has one.
+// The window is the one whose waiting window a click on the notification
+// brings forward. The first one made connects to the bus; the clock (the
+// steady clock when empty) times the copy for the speed and the notification.
 std::unique_ptr<DesktopJob> sessionBusJob(QWidget* window, JobClock clock = {});
-
-// How the session bus side stands, for the tests.
-namespace desktopbus {
-enum class State { Connecting, Connected, Absent };
-State state();
-// Calls still waiting for their reply, and jobs still open in the job list.
-int pendingCalls();
-int openJobViews();
-// How long a reply is waited for before the call is given up.
-void setReplyTimeout(std::chrono::milliseconds timeout);
-}  // namespace desktopbus

@@ -16,6 +16,8 @@ class QWidget;
 
 // The program's title. The application's name, which the desktop and screen
 // readers know the program by, stays this in every language.
+//: The title of the error reports and of the taskbar entry: "Bytesnip" in every language (only English keeps
+//: "Byte Snip").
 inline constexpr char kApplicationTitle[] = QT_TRANSLATE_NOOP("Platform", "Byte Snip");
 
 // The title in the user's language: the taskbar entry and the framework error report.

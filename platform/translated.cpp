@@ -35,4 +35,5 @@ QString errorMessage(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+//: Error report: something failed that the program has no words for.
 QString unexpectedErrorMessage() { return QCoreApplication::translate("Platform", "Unexpected error"); }

@@ -13,9 +13,11 @@
 // field shows a name (fileNameText). English is the source as it stands.
 QString translated(const Text& text);
 
-// The number that chooses a count's plural form. Qt takes an int, and its
-// rules look only at n = 0, 1 and 2, n <= 1, n % 10 and n % 100: a count past
-// the int's range is stood in for by a number that keeps all of these.
+// The number that chooses a count's plural form. Qt takes an int. The rules
+// lrelease puts in a catalog compare n itself only with numbers below 20 and
+// otherwise look at n % 10 and n % 100: a count past the int's range is stood
+// in for by 1,000,000 plus its last six digits, beyond all those numbers and
+// with the same remainders (checked for every shipped language by the tests).
 int pluralNumber(std::int64_t count);
 
 // The message of an error that no handler dealt with, in the user's

@@ -108,5 +108,7 @@ void writeNames(const QByteArray& iniPath, const RememberedNames& names)
         return file;
     });
     if (!written)
+        //: Error report when the window closes: the settings file could not be saved; %1 is its full path. In a
+        //: right-to-left language set %1 apart with U+2068 ... U+2069.
         throw SettingsError(BYTESNIP_TEXT("RememberedNames", "Unable to write to %1").with(iniPath.toStdString()));
 }

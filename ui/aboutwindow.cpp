@@ -51,6 +51,7 @@ void AboutWindow::setUpLook()
 // The version and the maker's values, each label sized to its text.
 void AboutWindow::showTexts()
 {
+    //: The About window: %1 and %2 are the major and minor version numbers.
     ui_->versionLabel->setText(
         tr("Version %1.%2").arg(QString::number(BYTESNIP_VERSION_MAJOR), QString::number(BYTESNIP_VERSION_MINOR)));
     ui_->copyrightLabel->setText(tr(maker::kCopyrightHeading));

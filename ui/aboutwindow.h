@@ -15,7 +15,9 @@ class AboutWindow;
 namespace maker {
 inline constexpr char kWebAddress[] = "http://bytesnip.test";
 inline constexpr char kMailAddress[] = "support@bytesnip.test";
+//: The About window's heading above the copyright notice.
 inline constexpr char kCopyrightHeading[] = QT_TRANSLATE_NOOP("AboutWindow", "Copyright");
+//: The About window's copyright notice, under "Copyright". Right to left, "©" reads better than "(c)".
 inline constexpr char kCopyrightNotice[] = QT_TRANSLATE_NOOP("AboutWindow", "(c) 2026 The Bytesnip authors");
 }  // namespace maker
 

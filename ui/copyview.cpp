@@ -1,10 +1,12 @@
 #include "ui/copyview.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 
 #include "platform/desktopjob.h"
@@ -17,19 +19,21 @@ namespace {
 
 // What the user does to a window, and the window system's requests to paint
 // it; not the events the program posts itself, such as the bar's repaint.
-bool isInput(QEvent::Type type)
+UserInput inputOf(const QEvent* event)
 {
-    switch (type) {
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        return static_cast<const QMouseEvent*>(event)->buttons() == Qt::NoButton ? UserInput::PointerMoved
+                                                                                 : UserInput::Acted;
+    case QEvent::Enter:
+    case QEvent::Leave: return UserInput::PointerMoved;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::InputMethod:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
     case QEvent::Wheel:
-    case QEvent::Enter:
-    case QEvent::Leave:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
@@ -40,27 +44,27 @@ bool isInput(QEvent::Type type)
     case QEvent::DragMove:
     case QEvent::Drop:
     case QEvent::Expose:
-    case QEvent::Close: return true;
-    default: return false;
+    case QEvent::Close: return UserInput::Acted;
+    default: return UserInput::None;
     }
 }
 
-// Marks input to any of the program's windows while it is installed. It only
-// looks: every event goes on as without it.
+// Marks input to any of the program's windows while it is installed, the
+// most telling kind. It only looks: every event goes on as without it.
 class InputWatch final : public QObject {
 public:
-    explicit InputWatch(bool& seen) : seen_(seen) { QCoreApplication::instance()->installEventFilter(this); }
+    explicit InputWatch(UserInput& seen) : seen_(seen) { QCoreApplication::instance()->installEventFilter(this); }
     ~InputWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (isInput(event->type())) seen_ = true;
+        seen_ = std::max(seen_, inputOf(event));
         return false;
     }
 
 private:
-    bool& seen_;
+    UserInput& seen_;
 };
 
 }  // namespace
@@ -77,7 +81,7 @@ void CopyView::run()
 {
     // For the copy's length only: events outside a copy need no look.
     InputWatch watch(inputSeen_);
-    inputSeen_ = false;
+    inputSeen_ = UserInput::None;
     try {
         copy_.run();
     } catch (...) {
@@ -131,7 +135,7 @@ void CopyView::setBar(std::int64_t position, std::int64_t copied)
 
 void CopyView::pumpEvents() { platform_.processEvents(); }
 
-bool CopyView::inputArrived() { return std::exchange(inputSeen_, false); }
+UserInput CopyView::inputArrived() { return std::exchange(inputSeen_, UserInput::None); }
 
 void CopyView::rangeFixed(std::int64_t span)
 {

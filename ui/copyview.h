@@ -49,7 +49,7 @@ private:
     void showBar() override;
     void setBar(std::int64_t position, std::int64_t copied) override;
     void pumpEvents() override;
-    bool inputArrived() override;
+    UserInput inputArrived() override;
     bool closeRequested() override { return closeRequested_(); }
     void rangeFixed(std::int64_t span) override;
 
@@ -63,6 +63,6 @@ private:
     bool jobRunning_ = false;
     int jobBar_ = -1;  // the last value the job heard
     // Input reached the program's windows since the copy last asked.
-    bool inputSeen_ = false;
+    UserInput inputSeen_ = UserInput::None;
     ByteCopy copy_{*this};
 };

@@ -36,6 +36,7 @@ public:
     {
         setFocusPolicy(Qt::NoFocus);
         setFixedSize(kCloseBoxWidth, kCloseBoxHeight);
+        //: The caption bar's close box, as a screen reader names it.
         setAccessibleName(GradientForm::tr("Close"));
     }
 
@@ -146,9 +147,11 @@ GradientForm::GradientForm(QWidget* parent)
     client_->setObjectName(QStringLiteral("client"));
     client_->move(kClientLeft, kClientTop);
 
+    //: The window menu (Alt+Space): move the window with the arrow keys. One access key, not that of "&Close".
     QAction* move = systemMenu_->addAction(tr("&Move"), this, &GradientForm::beginKeyboardMove);
     move->setObjectName(QStringLiteral("systemMove"));
     systemMenu_->addSeparator();
+    //: The window menu: close the window (Alt+F4 shows beside it).
     QAction* close = systemMenu_->addAction(tr("&Close"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("systemClose"));
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));  // shown in the menu; the shortcut below acts

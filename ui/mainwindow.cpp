@@ -200,6 +200,8 @@ void MainWindow::probeSourceField()
     const ProbeResult found = probeSource(fileNameBytes(name).toStdString());
     if (found.code != 0) {
         // The whole text, also in the report: the name is never cut.
+        //: A report, titled "Problem.", when the source field is left: %1 is the system's error number, %2 the
+        //: field's text. In a right-to-left language set %2 apart with U+2068 ... U+2069.
         platform_.messageReport(this, tr("Error #%1 accessing %2.").arg(QString::number(found.code), name),
                                 translated(reporttitle::problem()), ReportKind::Plain);
         return;
@@ -213,6 +215,7 @@ void MainWindow::probeSourceField()
 void MainWindow::browseForSource()
 {
     // No probe: the end field follows only when the focus leaves the source field.
+    //: The title of the file dialog that picks the source (the button beside the source field).
     const std::optional<QString> chosen = platform_.chooseOpenFile(
         this, tr("select the file of which to exctract a certain portion.."), ui_->sourceField->text());
     if (chosen) ui_->sourceField->setText(*chosen);

@@ -19,7 +19,11 @@ SpinArrow::SpinArrow(Direction direction, QWidget* parent) : QAbstractButton(par
     setAutoRepeatInterval(kRepeatInterval);
     setCursor(Qt::ArrowCursor);
     // What a screen reader says for the arrow; the picture says it to the eye.
-    setAccessibleName(direction == Direction::Up ? tr("Increase") : tr("Decrease"));
+    //: A number field's up arrow, as a screen reader names it.
+    const QString up = tr("Increase");
+    //: A number field's down arrow, as a screen reader names it.
+    const QString down = tr("Decrease");
+    setAccessibleName(direction == Direction::Up ? up : down);
 }
 
 void SpinArrow::paintEvent(QPaintEvent*)

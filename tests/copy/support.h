@@ -160,7 +160,7 @@ public:
     // What closeRequested() answers: the window was asked to close.
     bool closing = false;
     // Input reached the window in the step that set it; inputArrived() takes it.
-    bool input = false;
+    UserInput input = UserInput::None;
     ByteCopy* copy = nullptr;
     bool runningDuringPump = false;
     // The clock the copy paces its event steps by. Each look at it finds
@@ -191,7 +191,7 @@ public:
         if (copy) runningDuringPump = copy->running();
         if (onPump) onPump(*this, pumps);
     }
-    bool inputArrived() override { return std::exchange(input, false); }
+    UserInput inputArrived() override { return std::exchange(input, UserInput::None); }
     bool closeRequested() override { return closing; }
     std::chrono::steady_clock::time_point now() override { return time += clockTick; }
 };

@@ -531,7 +531,7 @@ void TestByteCopy::stepsFollowInput()
     QList<std::chrono::steady_clock::time_point> steps;
     host.onPump = [&](FakeHost& h, int pump) {
         steps.append(h.time);
-        if (pump == 2) h.input = true;
+        if (pump == 2) h.input = UserInput::Acted;
     };
     {
         FaultScript reads([&](Op op, int) {

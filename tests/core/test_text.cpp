@@ -83,6 +83,8 @@ void TestText::counting()
     const Text text = BYTESNIP_COUNT_TEXT("ByteCopy", "%1 bytes have been written.").counting(count);
     QCOMPARE(QByteArray::fromStdString(text.english()), english);
     QCOMPARE(text.count, std::optional<std::int64_t>(count));
+    // A count text is shown only with its count.
+    static_assert(!std::is_convertible_v<CountText, Text>);
 }
 
 void TestText::errorsCarryTheirText_data()

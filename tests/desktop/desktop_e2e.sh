@@ -8,7 +8,10 @@
 # focus again. Then the same copy with no session bus, with a bus but no
 # services, and with services that never answer: the same report ("Succeeded."
 # and no other window), the same destination bytes, and a close as quick as
-# with no bus (measured).
+# with no bus (measured). Last, a bus that never answers (a socket that takes
+# connections and says nothing; a bus daemon stopped while the program
+# starts): the program says so once and runs without it, its window within
+# 2 s, the same report and bytes, and a close within 2 s.
 #   desktop_e2e.sh PROGRAM
 # DESKTOP_E2E_MONITOR=FILE: dbus-monitor records the first copy's bus traffic in FILE.
 set -euo pipefail
@@ -73,9 +76,11 @@ copy_through_window() {
     mkfifo "$fifo"
     # No bus socket where a desktop session keeps one.
     mkdir -m 700 "$runtime"
+    local started=$EPOCHREALTIME
     XDG_RUNTIME_DIR=$runtime DBUS_SESSION_BUS_ADDRESS=$address "$work/bytesnip" >>"$work/out.log" 2>&1 &
     pid=$!
     main=$(wait_for_window '^Byte Snip$' "$pid")
+    awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d\n", (b - a) * 1000 }' >"$work/$name.shown"
     xdotool windowfocus --sync "$main"
     xdotool type --delay 5 "$fifo"
     xdotool key Tab
@@ -202,7 +207,54 @@ copy_through_window silent "$bus"
 close_program silent
 check_log silent "$work/silent.jsonl" silent
 
-for name in nobus noservices silent; do
+# Until here every bus answered or was not there: nothing was set aside.
+set_aside="the session bus did not answer"
+! grep -q "$set_aside" "$work/out.log" || fail "a bus that answers, or none, was said not to answer"
+
+# 5. A bus that takes the connection and never says a word.
+/usr/bin/python3 -c '
+import socket, sys
+bus = socket.socket(socket.AF_UNIX)
+bus.bind(sys.argv[1])
+bus.listen(16)
+held = []
+while True:
+    held.append(bus.accept()[0])
+' "$work/mute-bus" >>"$work/out.log" 2>&1 &
+helpers+=($!)
+deadline=$((SECONDS + 10))
+until [ -S "$work/mute-bus" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the mute bus did not come up"
+    sleep 0.05
+done
+copy_through_window mute "unix:path=$work/mute-bus"
+close_program mute
+
+# 6. A bus daemon stopped while the program starts, going on a few seconds
+# into the copy.
+start_bus
+daemon=${helpers[-1]}
+others+=("$daemon")
+kill -STOP "$daemon"
+(sleep 3 && kill -CONT "$daemon") &
+helpers+=($!)
+copy_through_window stopped "$bus"
+close_program stopped
+kill -CONT "$daemon" 2>/dev/null || true
+[ "$(grep -c "$set_aside" "$work/out.log")" = 2 ] ||
+    fail "the set-aside bus was told $(grep -c "$set_aside" "$work/out.log") times in two starts without it"
+# Within 2 s, or, where the machine is slow to start a program, within a
+# second of a start with no bus.
+for name in mute stopped; do
+    for what in shown close; do
+        limit=$(($(cat "$work/nobus.$what") + 1000))
+        [ "$limit" -ge 2000 ] || limit=2000
+        [ "$(cat "$work/$name.$what")" -le "$limit" ] ||
+            fail "with a $name bus the window's $what took $(cat "$work/$name.$what") ms (no bus: $(cat "$work/nobus.$what") ms)"
+    done
+done
+
+for name in nobus noservices silent mute stopped; do
     cmp -s "$work/answering.report" "$work/$name.report" ||
         fail "the report with $name differs: $(cat "$work/$name.report") against $(cat "$work/answering.report")"
 done
@@ -214,4 +266,6 @@ done
 echo "PASS: a copy of $size bytes over six seconds told the taskbar, the job list and one notification, whose action" \
     "brought the window back; the same report and bytes with no bus, no services and silent services;" \
     "close after the copy: answering $(cat "$work/answering.close") ms, no bus $(cat "$work/nobus.close") ms," \
-    "no services $(cat "$work/noservices.close") ms, silent $(cat "$work/silent.close") ms"
+    "no services $(cat "$work/noservices.close") ms, silent $(cat "$work/silent.close") ms;" \
+    "a bus that never answers set aside: window after $(cat "$work/mute.shown") ms (no bus $(cat "$work/nobus.shown") ms)," \
+    "a stopped bus daemon $(cat "$work/stopped.shown") ms; close $(cat "$work/mute.close") and $(cat "$work/stopped.close") ms"

@@ -2,16 +2,21 @@
 """Stand-ins for the desktop's services on a session bus of the test's own.
 
     fakedesktop.py LOG [--own NAME]... [--notifications MODE] [--jobs MODE]
+                   [--capabilities LIST] [--control NAME]
 
 Plays org.freedesktop.Notifications and KDE's org.kde.JobViewServer (each only
 when --own names it), and writes one JSON line to LOG for every message on the
 bus that belongs to the taskbar, job list or notification protocols, whoever
 sends it and whether or not anyone owns its destination: it watches the bus as
 a monitor, as dbus-monitor does. MODE says how a service answers a call that
-wants a reply: "answer", "silent" (never), "error", or "delay:MS".
+wants a reply: "answer", "silent" (never), "error", or "delay:MS". LIST is
+what the notification server says it can show, comma-separated (default
+"actions,body,body-markup"; empty for nothing), or "error" for a server that
+answers the question with an error.
 
-The test steers it through test.bytesnip.FakeDesktop at /control, the name it
-takes last, once everything else is in place.
+The test steers it through test.bytesnip.FakeDesktop (or the NAME of
+--control, for a second fake beside the first) at /control, the name it takes
+last, once everything else is in place.
 """
 
 import json
@@ -78,9 +83,10 @@ class Answering:
 
 
 class Notifications(dbus.service.Object):
-    def __init__(self, bus, answering):
+    def __init__(self, bus, answering, capabilities):
         super().__init__(bus, "/org/freedesktop/Notifications")
         self.answering = answering
+        self.capabilities = capabilities
         self.last_id = 0
 
     @dbus.service.method(NOTIFICATIONS, in_signature="susssasa{sv}i", out_signature="u",
@@ -92,7 +98,10 @@ class Notifications(dbus.service.Object):
 
     @dbus.service.method(NOTIFICATIONS, in_signature="", out_signature="as")
     def GetCapabilities(self):
-        return ["actions", "body", "body-markup"]
+        if self.capabilities == "error":
+            raise dbus.exceptions.DBusException("The fake was told to fail.",
+                                                name="org.freedesktop.DBus.Error.Failed")
+        return dbus.Array([c for c in self.capabilities.split(",") if c], signature="s")
 
     @dbus.service.method(NOTIFICATIONS, in_signature="u", out_signature="")
     def CloseNotification(self, notification_id):
@@ -196,10 +205,15 @@ def main():
     args = sys.argv[1:]
     log = Log(args.pop(0))
     own, modes = [], {"notifications": "answer", "jobs": "answer"}
+    capabilities, control = "actions,body,body-markup", CONTROL
     while args:
         option, value = args.pop(0), args.pop(0)
         if option == "--own":
             own.append(value)
+        elif option == "--capabilities":
+            capabilities = value
+        elif option == "--control":
+            control = value
         else:
             modes[option[2:]] = value
 
@@ -207,12 +221,12 @@ def main():
     monitor = watch(log)
     bus = dbus.SessionBus()
     answering = {service: Answering(mode) for service, mode in modes.items()}
-    notifications = Notifications(bus, answering["notifications"])
+    notifications = Notifications(bus, answering["notifications"], capabilities)
     JobServer(bus, answering["jobs"])
     Control(bus, notifications, answering)
     for name in own:
         bus.request_name(name, dbus.bus.NAME_FLAG_DO_NOT_QUEUE)
-    bus.request_name(CONTROL, dbus.bus.NAME_FLAG_DO_NOT_QUEUE)
+    bus.request_name(control, dbus.bus.NAME_FLAG_DO_NOT_QUEUE)
     # Both connections end with the bus, and the process with them.
     GLib.MainLoop().run()
     del monitor

@@ -1,7 +1,8 @@
 // A copy as the desktop sees it, told to fake desktop services
 // (fakedesktop.py) on the test's own session bus: the taskbar entry's
-// progress, KDE's job list, the notification and its action, and what a
-// missing, silent or failing bus or service costs the calling thread.
+// progress, KDE's job list (also one that restarts), the notification as
+// each server can show it and its action, what a missing, silent or failing
+// bus or service costs the calling thread, and that a failure is logged.
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,7 +13,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -24,11 +27,11 @@
 #include <ctime>
 #include <memory>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <signal.h>
 
+#include "platform/desktopbus_test.h"
 #include "platform/desktopjob.h"
+#include "platform/sessionbus.h"
 
 using namespace std::chrono_literals;
 
@@ -85,9 +88,11 @@ QList<Seen> readLog(const QString& file, const QString& member = {})
     if (!log.open(QIODevice::ReadOnly)) return seen;
     for (const QByteArray& line : log.readAll().split('\n')) {
         const QJsonObject o = QJsonDocument::fromJson(line).object();
-        if (o.isEmpty() || (!member.isEmpty() && o["member"].toString() != member)) continue;
-        seen.append({o["kind"].toString(), o["sender"].toString(), o["destination"].toString(), o["path"].toString(),
-                     o["interface"].toString(), o["member"].toString(), o["args"].toArray(), o["types"].toArray()});
+        if (o.isEmpty() || (!member.isEmpty() && o[QLatin1String("member")].toString() != member)) continue;
+        seen.append({o[QLatin1String("kind")].toString(), o[QLatin1String("sender")].toString(),
+                     o[QLatin1String("destination")].toString(), o[QLatin1String("path")].toString(),
+                     o[QLatin1String("interface")].toString(), o[QLatin1String("member")].toString(),
+                     o[QLatin1String("args")].toArray(), o[QLatin1String("types")].toArray()});
     }
     return seen;
 }
@@ -112,13 +117,19 @@ public:
         QStringList own;
         QString notifications = QStringLiteral("answer");
         QString jobs = QStringLiteral("answer");
+        // What the notification server says it shows ("error": it fails the question).
+        QString capabilities = QStringLiteral("actions,body,body-markup");
+        // Its control name, another for a second fake beside the first.
+        QString control = kControl;
     };
 
-    FakeDesktop(const QString& log, const Setup& setup)
+    FakeDesktop(const QString& log, const Setup& setup) : control_(setup.control)
     {
         QStringList arguments{QStringLiteral("-B"), QStringLiteral(FAKE_DESKTOP), log};
         for (const QString& name : setup.own) arguments << QStringLiteral("--own") << name;
-        arguments << QStringLiteral("--notifications") << setup.notifications << QStringLiteral("--jobs") << setup.jobs;
+        arguments << QStringLiteral("--notifications") << setup.notifications << QStringLiteral("--jobs") << setup.jobs
+                  << QStringLiteral("--capabilities") << setup.capabilities << QStringLiteral("--control")
+                  << setup.control;
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral("/usr/bin/python3"), arguments);
     }
@@ -126,14 +137,21 @@ public:
     {
         process_.kill();
         process_.waitForFinished(5000);
+        // Its names are free again before the next fake takes them.
+        QDeadlineTimer deadline(5s);
+        while (registered(control_) && !deadline.hasExpired()) QTest::qWait(10);
     }
 
-    // Its control name comes last, once the services and the monitor are in place.
+    // Its control name comes last, once the services and the monitor are in
+    // place; the program has heard of the services' new owner by then.
     bool ready()
     {
         QDeadlineTimer deadline(20s);
         while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
-            if (QDBusConnection::sessionBus().interface()->isServiceRegistered(kControl)) return true;
+            if (registered(control_)) {
+                QCoreApplication::processEvents();
+                return true;
+            }
             QTest::qWait(20);
         }
         return false;
@@ -141,35 +159,19 @@ public:
 
     void control(const QString& method, const QVariantList& arguments)
     {
-        QDBusMessage message = QDBusMessage::createMethodCall(kControl, QStringLiteral("/control"), kControl, method);
+        QDBusMessage message = QDBusMessage::createMethodCall(control_, QStringLiteral("/control"), kControl, method);
         message.setArguments(arguments);
         QDBusConnection::sessionBus().call(message);
     }
 
 private:
+    static bool registered(const QString& name)
+    {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(name);
+    }
+
+    QString control_;
     QProcess process_;
-};
-
-// A socket that takes connections and never says a word, as a bus that hangs.
-class SilentSocket {
-public:
-    explicit SilentSocket(const QByteArray& path) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (fd_ < 0 || path.size() >= qsizetype(sizeof address.sun_path)) return;
-        std::copy(path.begin(), path.end(), address.sun_path);
-        listening_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(fd_, 8) == 0;
-    }
-    ~SilentSocket()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool listening() const { return listening_; }
-
-private:
-    int fd_;
-    bool listening_ = false;
 };
 
 // The calling thread's processor time.
@@ -210,26 +212,22 @@ QString describe(const Cost& cost)
         .arg(std::chrono::duration<double, std::milli>(cost.longestCopy).count(), 0, 'f', 1);
 }
 
-// The copies of a child process, on whatever bus its environment names:
-// measured right away and once the connection has settled (or two seconds
-// on). Ends at once, without waiting for a connection that may hang.
+// The copies of a child process, on whatever bus its environment names,
+// once its job is made; where DESKTOPJOB_STOP_BUS names the bus daemon's
+// pid, that daemon is stopped first, as a bus that hangs after the start.
+// Then the child ends as the program does.
 int childMeasures()
 {
     QWidget window;
     TestClock clock;
     const auto job = sessionBusJob(&window, clock.clock());
-    const int first = int(desktopbus::state());
-    const Cost early = measure(*job, clock, 5);
-    QDeadlineTimer deadline(2s);
-    while (desktopbus::state() == desktopbus::State::Connecting && !deadline.hasExpired()) QTest::qWait(10);
-    const Cost late = measure(*job, clock, 5);
-    std::printf(
-        "%d %d %lld %lld\n", first, int(desktopbus::state()),
-        qint64(std::chrono::duration_cast<std::chrono::microseconds>(std::max(early.longestCopy, late.longestCopy))
-                   .count()),
-        qint64((early.processor + late.processor).count() / (early.calls + late.calls)));
+    if (const int bus = qEnvironmentVariableIntValue("DESKTOPJOB_STOP_BUS")) ::kill(bus, SIGSTOP);
+    const Cost cost = measure(*job, clock, 10);
+    std::printf("%d %lld %lld\n", int(desktopbus::state()),
+                qint64(std::chrono::duration_cast<std::chrono::microseconds>(cost.longestCopy).count()),
+                qint64(cost.processor.count() / cost.calls));
     std::fflush(stdout);
-    std::_Exit(0);
+    return 0;
 }
 
 }  // namespace
@@ -247,14 +245,20 @@ private slots:
     void jobView_data();
     void jobView();
     void jobListFollowsTheService();
+    void jobListChanges_data();
+    void jobListChanges();
     void notificationRules_data();
     void notificationRules();
+    void notificationIcon_data();
+    void notificationIcon();
     void defaultActionRaisesWindow_data();
     void defaultActionRaisesWindow();
     void servicesCostNothing_data();
     void servicesCostNothing();
     void busCostsNothing_data();
     void busCostsNothing();
+    void failuresLogged_data();
+    void failuresLogged();
 
 private:
     void startFake(const FakeDesktop::Setup& setup = {});
@@ -274,6 +278,9 @@ private:
 void TestDesktopJob::initTestCase()
 {
     QVERIFY(dir_.isValid());
+    // The desktop's failures are not told unless asked for.
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        QVERIFY(!lcDesktop().isDebugEnabled() && !lcDesktop().isWarningEnabled());
     desktopbus::setReplyTimeout(kReplyTimeout);
     const auto job = sessionBusJob(nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(desktopbus::state(), desktopbus::State::Connected, 20000);
@@ -290,6 +297,7 @@ void TestDesktopJob::init() { log_ = dir_.filePath(QStringLiteral("log-%1.jsonl"
 void TestDesktopJob::cleanup()
 {
     fake_.reset();
+    QLoggingCategory::setFilterRules(QString());
     // Every call ends, answered or not, and every job view with its copy.
     QTRY_COMPARE_WITH_TIMEOUT(desktopbus::pendingCalls(), 0, 3 * int(kReplyTimeout.count()));
     QTRY_COMPARE(desktopbus::openJobViews(), 0);
@@ -337,12 +345,12 @@ void TestDesktopJob::launcherEntry()
         QCOMPARE(update.kind, QStringLiteral("signal"));
         QCOMPARE(update.interface, QStringLiteral("com.canonical.Unity.LauncherEntry"));
         QCOMPARE(update.args[0].toString(), QStringLiteral("application://bytesnip.desktop"));
-        QCOMPARE(update.types[1].toObject(),
-                 QJsonObject({{"progress", QStringLiteral("d")}, {"progress-visible", QStringLiteral("b")}}));
+        QCOMPARE(update.types[1].toObject(), QJsonObject({{QStringLiteral("progress"), QStringLiteral("d")},
+                                                          {QStringLiteral("progress-visible"), QStringLiteral("b")}}));
         const QJsonObject properties = update.args[1].toObject();
-        const double progress = properties["progress"].toDouble();
+        const double progress = properties[QLatin1String("progress")].toDouble();
         QVERIFY(++inCopy <= 101);
-        if (properties["progress-visible"].toBool()) {
+        if (properties[QLatin1String("progress-visible")].toBool()) {
             // Only a new value of the bar, and the bar only grows in a copy.
             QVERIFY2(progress > shown, qPrintable(QStringLiteral("%1 after %2").arg(progress).arg(shown)));
             QVERIFY(progress >= 0 && progress < 1);
@@ -354,7 +362,8 @@ void TestDesktopJob::launcherEntry()
             inCopy = 0;
         }
     }
-    QVERIFY2(!updates.last().args[1].toObject()["progress-visible"].toBool(), "the last signal must hide the bar");
+    QVERIFY2(!updates.last().args[1].toObject()[QLatin1String("progress-visible")].toBool(),
+             "the last signal must hide the bar");
 }
 
 void TestDesktopJob::jobView_data()
@@ -365,16 +374,26 @@ void TestDesktopJob::jobView_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shownSource");
-    QTest::addColumn<bool>("succeeded");
+    // How the copy ends: an outcome, or its job abandoned; and the view's end code.
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<uint>("code");
 
-    QTest::newRow("success") << "answer" << true << kSource << "Copying disk.img" << kSource << true;
-    QTest::newRow("failure") << "answer" << true << kSource << "Copying disk.img" << kSource << false;
+    QTest::newRow("success") << "answer" << true << kSource << "Copying disk.img" << kSource << "Succeeded" << 0u;
+    QTest::newRow("failure") << "answer" << true << kSource << "Copying disk.img" << kSource << "Failed" << 100u;
+    QTest::newRow("partial success") << "answer" << true << kSource << "Copying disk.img" << kSource << "Partial"
+                                     << 100u;
+    QTest::newRow("refused") << "answer" << true << kSource << "Copying disk.img" << kSource << "Refused" << 100u;
     QTest::newRow("the copy ends before the view comes")
-        << "delay:300" << false << kSource << "Copying disk.img" << kSource << true;
+        << "delay:300" << false << kSource << "Copying disk.img" << kSource << "Succeeded" << 0u;
     // A byte that is no UTF-8 shows as the field shows it; the bus takes no other.
     QTest::newRow("a name of any bytes") << "answer" << true << QStringLiteral("/data/d\xDCE9j\u00e0 <&>.img")
                                          << QStringLiteral("Copying d\uFFFDj\u00e0 <&>.img")
-                                         << QStringLiteral("/data/d\uFFFDj\u00e0 <&>.img") << false;
+                                         << QStringLiteral("/data/d\uFFFDj\u00e0 <&>.img") << "Failed" << 100u;
+    // Never a success: the job list drops a cancelled job without a word.
+    QTest::newRow("abandoned for another copy")
+        << "answer" << true << kSource << "Copying disk.img" << kSource << "started again" << 1u;
+    QTest::newRow("abandoned with its window")
+        << "answer" << true << kSource << "Copying disk.img" << kSource << "destroyed" << 1u;
 }
 
 void TestDesktopJob::jobView()
@@ -384,38 +403,54 @@ void TestDesktopJob::jobView()
     QFETCH(QString, source);
     QFETCH(QString, title);
     QFETCH(QString, shownSource);
-    QFETCH(bool, succeeded);
+    QFETCH(QString, ending);
+    QFETCH(uint, code);
     startFake({{QStringLiteral("org.kde.JobViewServer")}, QStringLiteral("answer"), mode});
-    const auto job = sessionBusJob(&window_, clock_.clock());
-    const JobEnd end{succeeded ? CopyOutcome::Succeeded : CopyOutcome::Failed,
+    auto job = sessionBusJob(&window_, clock_.clock());
+    const QMap<QString, CopyOutcome> outcomes{{QStringLiteral("Succeeded"), CopyOutcome::Succeeded},
+                                              {QStringLiteral("Partial"), CopyOutcome::Partial},
+                                              {QStringLiteral("Refused"), CopyOutcome::Refused}};
+    const JobEnd end{outcomes.value(ending, CopyOutcome::Failed),
                      QStringLiteral("Error reading source file %1 ..").arg(source), QStringLiteral("Error")};
 
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     job->started(source, kDestination, 5000);
     // The window's event steps between passes let the answers in.
     if (viewFirst)
-        QTRY_COMPARE(desktopbus::pendingCalls(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(desktopbus::pendingCalls(), 0, 10000);
     else
         QCOMPARE(waitForLog(log_, QStringLiteral("requestView"), 1).size(), 1);
+    // Only a copy that runs half a second is shown, as KDE's own jobs.
+    QVERIFY2(sinceStart.elapsed() >= 500, qPrintable(QString::number(sinceStart.elapsed())));
     runPasses(*job, clock_, 5000);
-    job->finished(end);
+    if (ending == QLatin1String("started again")) {
+        // Over before its own view is asked for.
+        job->started(QStringLiteral("/data/next.img"), kDestination, 5000);
+        job->finished(kSucceeded);
+    } else if (ending == QLatin1String("destroyed")) {
+        job.reset();
+    } else {
+        job->finished(end);
+    }
 
     const QList<Seen> requests = waitForLog(log_, QStringLiteral("requestView"), 1);
     QCOMPARE(requests.size(), 1);
     const Seen& request = requests[0];
     QCOMPARE(request.interface, QStringLiteral("org.kde.JobViewServerV2"));
-    QVERIFY2(request.destination.startsWith(':'), "the job list's own instance is asked");
+    QVERIFY2(request.destination.startsWith(QLatin1Char(':')), "the job list's own instance is asked");
     QCOMPARE(request.args[0].toString(), QStringLiteral("bytesnip"));
     QCOMPARE(request.args[1].toInt(), 0);
     QCOMPARE(request.types[1].toString(), QStringLiteral("i"));
     const QJsonObject hints = request.args[2].toObject();
-    QCOMPARE(hints["title"].toString(), title);
-    QCOMPARE(hints["descriptionLabel1"].toString(), QStringLiteral("Source"));
-    QCOMPARE(hints["descriptionValue1"].toString(), shownSource);
-    QCOMPARE(hints["descriptionLabel2"].toString(), QStringLiteral("Destination"));
-    QCOMPARE(hints["descriptionValue2"].toString(), kDestination);
-    QCOMPARE(hints["totalBytes"].toInt(), 5000);
-    QCOMPARE(request.types[2].toObject()["totalBytes"].toString(), QStringLiteral("t"));
-    QCOMPARE(hints["transient"].toBool(), true);
+    QCOMPARE(hints[QLatin1String("title")].toString(), title);
+    QCOMPARE(hints[QLatin1String("descriptionLabel1")].toString(), QStringLiteral("Source"));
+    QCOMPARE(hints[QLatin1String("descriptionValue1")].toString(), shownSource);
+    QCOMPARE(hints[QLatin1String("descriptionLabel2")].toString(), QStringLiteral("Destination"));
+    QCOMPARE(hints[QLatin1String("descriptionValue2")].toString(), kDestination);
+    QCOMPARE(hints[QLatin1String("totalBytes")].toInt(), 5000);
+    QCOMPARE(request.types[2].toObject()[QLatin1String("totalBytes")].toString(), QStringLiteral("t"));
+    QCOMPARE(hints[QLatin1String("transient")].toBool(), true);
 
     const QList<Seen> ends = waitForLog(log_, QStringLiteral("terminate"), 1);
     QCOMPARE(ends.size(), 1);
@@ -428,33 +463,39 @@ void TestDesktopJob::jobView()
     }
     // The whole state first, for job lists that do not read the hints.
     QVERIFY(!updates.isEmpty());
-    QCOMPARE(updates.takeFirst().args[0].toObject()["title"].toString(), title);
+    QCOMPARE(updates.takeFirst().args[0].toObject()[QLatin1String("title")].toString(), title);
     if (viewFirst) {
         // One update a bar change: 40, 81 and 100 for three passes.
         QCOMPARE(updates.size(), 3);
         const int percents[] = {40, 81, 100};
         for (int i = 0; i < 3; ++i) {
             const QJsonObject changes = updates[i].args[0].toObject();
-            QCOMPARE(changes["percent"].toInt(), percents[i]);
-            QCOMPARE(changes["processedBytes"].toInt(), std::min(2048 * (i + 1), 5000));
+            QCOMPARE(changes[QLatin1String("percent")].toInt(), percents[i]);
+            QCOMPARE(changes[QLatin1String("processedBytes")].toInt(), std::min(2048 * (i + 1), 5000));
             // Bytes over the copy's time: 2048 in each pass of 8 ms.
-            QVERIFY(std::abs(changes["speed"].toDouble() - changes["processedBytes"].toDouble() / (0.008 * (i + 1))) <=
-                    1);
-            QCOMPARE(updates[i].types[0].toObject(), QJsonObject({{"percent", QStringLiteral("u")},
-                                                                  {"processedBytes", QStringLiteral("t")},
-                                                                  {"speed", QStringLiteral("t")}}));
+            QVERIFY(std::abs(changes[QLatin1String("speed")].toDouble() -
+                             changes[QLatin1String("processedBytes")].toDouble() / (0.008 * (i + 1))) <= 1);
+            QCOMPARE(updates[i].types[0].toObject(),
+                     QJsonObject({{QStringLiteral("percent"), QStringLiteral("u")},
+                                  {QStringLiteral("processedBytes"), QStringLiteral("t")},
+                                  {QStringLiteral("speed"), QStringLiteral("t")}}));
         }
     } else {
         // Everything before the view came is in its first update.
         QVERIFY(updates.isEmpty());
-        QCOMPARE(readLog(log_, QStringLiteral("update"))[0].args[0].toObject()["percent"].toInt(), 100);
+        QCOMPARE(readLog(log_, QStringLiteral("update"))[0].args[0].toObject()[QLatin1String("percent")].toInt(), 100);
     }
     const Seen& terminate = ends[0];
     QCOMPARE(terminate.types, QJsonArray({QStringLiteral("u"), QStringLiteral("s"), QJsonObject()}));
-    QCOMPARE(terminate.args[0].toInt(), succeeded ? 0 : 100);
-    QCOMPARE(terminate.args[1].toString(),
-             succeeded ? QString() : QStringLiteral("Error reading source file %1 ..").arg(shownSource));
-    QVERIFY2(readLog(log_).constLast().member == QLatin1String("terminate"), "nothing after the view's end");
+    QCOMPARE(terminate.args[0].toInteger(), qint64(code));
+    QCOMPARE(
+        terminate.args[1].toString(),
+        code == 100 ? QStringLiteral("Error reading source file %1 ..").arg(shownSource).toHtmlEscaped() : QString());
+    QCOMPARE(readLog(log_, QStringLiteral("requestView")).size(), 1);
+    // The taskbar's signals go their own way; the view hears nothing after its end.
+    QList<Seen> toViews = readLog(log_);
+    toViews.removeIf([](const Seen& seen) { return seen.interface != QLatin1String("org.kde.JobViewV3"); });
+    QVERIFY2(toViews.constLast().member == QLatin1String("terminate"), "nothing after the view's end");
 }
 
 void TestDesktopJob::jobListFollowsTheService()
@@ -476,7 +517,7 @@ void TestDesktopJob::jobListFollowsTheService()
     fake_->control(QStringLiteral("Release"), {QStringLiteral("org.kde.JobViewServer")});
     copy(QStringLiteral("three"));
     fake_->control(QStringLiteral("Own"), {QStringLiteral("org.kde.JobViewServer")});
-    // Over before the bus has said who has the job list: too short to show.
+    // Over before a view is asked for: too short to show.
     copy(QStringLiteral("short"), false);
     QTRY_COMPARE(desktopbus::pendingCalls(), 0);
     copy(QStringLiteral("four"));
@@ -484,8 +525,68 @@ void TestDesktopJob::jobListFollowsTheService()
     QCOMPARE(waitForLog(log_, QStringLiteral("terminate"), 2).size(), 2);
     QStringList titles;
     for (const Seen& request : readLog(log_, QStringLiteral("requestView")))
-        titles << request.args[2].toObject()["title"].toString();
+        titles << request.args[2].toObject()[QLatin1String("title")].toString();
     QCOMPARE(titles, QStringList({QStringLiteral("Copying two"), QStringLiteral("Copying four")}));
+}
+
+void TestDesktopJob::jobListChanges_data()
+{
+    // The job list's first instance ends and a new one takes its name, or
+    // hands the name over and runs on.
+    QTest::addColumn<bool>("firstEnds");
+
+    QTest::newRow("the job list restarts") << true;
+    QTest::newRow("another job list takes over") << false;
+}
+
+void TestDesktopJob::jobListChanges()
+{
+    QFETCH(bool, firstEnds);
+    const QString jobServer = QStringLiteral("org.kde.JobViewServer");
+    startFake({{jobServer}});
+    const auto job = sessionBusJob(&window_, clock_.clock());
+    job->started(kSource, kDestination, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(desktopbus::pendingCalls(), 0, 10000);
+    job->progressed(40, 2048);
+
+    // The second job list logs apart, from its start on.
+    const QString secondLog = log_ + QStringLiteral(".second");
+    FakeDesktop::Setup second{{}, QStringLiteral("answer"), QStringLiteral("answer")};
+    second.control = QStringLiteral("test.bytesnip.SecondDesktop");
+    if (firstEnds) fake_.reset();
+    FakeDesktop other(secondLog, second);
+    QVERIFY(other.ready());
+    if (fake_) fake_->control(QStringLiteral("Release"), {jobServer});
+    other.control(QStringLiteral("Own"), {jobServer});
+    QCOMPARE(waitForLog(secondLog, QStringLiteral("requestView"), 1).size(), 1);
+    QTRY_COMPARE(desktopbus::pendingCalls(), 0);
+    job->progressed(81, 4096);
+    job->progressed(100, 5000);
+    job->finished(kSucceeded);
+
+    // The new job list has the view with all it showed, and all that follows.
+    const Seen request = readLog(secondLog, QStringLiteral("requestView")).constFirst();
+    const auto toSecond = [&](const QString& member) {
+        QList<Seen> seen = readLog(secondLog, member);
+        seen.removeIf([&](const Seen& one) { return one.destination != request.destination; });
+        return seen;
+    };
+    QTRY_COMPARE(toSecond(QStringLiteral("terminate")).size(), 1);
+    QCOMPARE(request.args[2].toObject()[QLatin1String("title")].toString(), QStringLiteral("Copying disk.img"));
+    QCOMPARE(request.args[2].toObject()[QLatin1String("processedBytes")].toInt(), 2048);
+    const QList<Seen> updates = toSecond(QStringLiteral("update"));
+    QCOMPARE(updates.size(), 3);
+    QCOMPARE(updates[0].args[0].toObject()[QLatin1String("percent")].toInt(), 40);
+    QCOMPARE(updates[0].args[0].toObject()[QLatin1String("title")].toString(), QStringLiteral("Copying disk.img"));
+    QCOMPARE(updates[2].args[0].toObject()[QLatin1String("percent")].toInt(), 100);
+    QCOMPARE(toSecond(QStringLiteral("terminate"))[0].args[0].toInt(), 0);
+    // The first, where it runs on, drops its view as cancelled.
+    if (!firstEnds) {
+        QList<Seen> firstEnd = readLog(log_, QStringLiteral("terminate"));
+        firstEnd.removeIf([&](const Seen& one) { return one.destination == request.destination; });
+        QCOMPARE(firstEnd.size(), 1);
+        QCOMPARE(firstEnd[0].args[0].toInt(), 1);
+    }
 }
 
 void TestDesktopJob::notificationRules_data()
@@ -495,16 +596,31 @@ void TestDesktopJob::notificationRules_data()
     QTest::addColumn<bool>("succeeded");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
+    // What the server says it can show, and the body and actions it gets.
+    QTest::addColumn<QString>("capabilities");
     QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("actions");
 
+    const QString all = QStringLiteral("actions,body,body-markup");
     const QString written = QStringLiteral("1048576 bytes have been written.");
     const QString failed = QStringLiteral("Error reading source file /data/<a&b> d\xDCE9j\u00e0.img ..");
-    QTest::newRow("success after 5 s, elsewhere") << 5000 << false << true << written << "Succeeded." << written;
+    const QString shown = QStringLiteral("Error reading source file /data/<a&b> d\uFFFDj\u00e0.img ..");
+    const QString escaped = QStringLiteral("Error reading source file /data/&lt;a&amp;b&gt; d\uFFFDj\u00e0.img ..");
+    QTest::newRow("success after 5 s, elsewhere")
+        << 5000 << false << true << written << "Succeeded." << all << written << true;
     QTest::newRow("failure after a minute, elsewhere")
-        << 60000 << false << false << failed << "Error"
-        << QStringLiteral("Error reading source file /data/&lt;a&amp;b&gt; d\uFFFDj\u00e0.img ..");
-    QTest::newRow("just under 5 s, elsewhere") << 4999 << false << true << written << "Succeeded." << QString();
-    QTest::newRow("a minute, in the program") << 60000 << true << true << written << "Succeeded." << QString();
+        << 60000 << false << false << failed << "Error" << all << escaped << true;
+    QTest::newRow("just under 5 s, elsewhere")
+        << 4999 << false << true << written << "Succeeded." << all << QString() << true;
+    QTest::newRow("a minute, in the program")
+        << 60000 << true << true << written << "Succeeded." << all << QString() << true;
+    QTest::newRow("a server that reads no markup") << 60000 << false << false << failed << "Error"
+                                                   << "actions,body" << shown << true;
+    QTest::newRow("a server without actions") << 5000 << false << true << written << "Succeeded."
+                                              << "body,body-markup" << written << false;
+    // Taken for the common kind, which reads markup and offers actions.
+    QTest::newRow("a server that cannot say what it shows") << 60000 << false << false << failed << "Error"
+                                                            << "error" << escaped << true;
 }
 
 void TestDesktopJob::notificationRules()
@@ -514,8 +630,12 @@ void TestDesktopJob::notificationRules()
     QFETCH(bool, succeeded);
     QFETCH(QString, text);
     QFETCH(QString, title);
+    QFETCH(QString, capabilities);
     QFETCH(QString, body);
-    startFake({{QStringLiteral("org.freedesktop.Notifications")}});
+    QFETCH(bool, actions);
+    FakeDesktop::Setup setup{{QStringLiteral("org.freedesktop.Notifications")}};
+    setup.capabilities = capabilities;
+    startFake(setup);
     const auto job = sessionBusJob(&window_, clock_.clock());
     if (inProgram) {
         window_.activateWindow();
@@ -542,12 +662,46 @@ void TestDesktopJob::notificationRules()
     QCOMPARE(note.args[2].toString(), QStringLiteral("bytesnip"));
     QCOMPARE(note.args[3].toString(), title);
     QCOMPARE(note.args[4].toString(), body);
-    QCOMPARE(note.args[5].toArray(), QJsonArray({QStringLiteral("default"), QStringLiteral("Show")}));
-    QCOMPARE(note.args[6].toObject(), QJsonObject({{"desktop-entry", QStringLiteral("bytesnip")},
-                                                   {"category", succeeded ? QStringLiteral("transfer.complete")
-                                                                          : QStringLiteral("transfer.error")}}));
+    QCOMPARE(note.args[5].toArray(),
+             actions ? QJsonArray({QStringLiteral("default"), QStringLiteral("Show")}) : QJsonArray());
+    QCOMPARE(note.args[6].toObject(),
+             QJsonObject({{QStringLiteral("desktop-entry"), QStringLiteral("bytesnip")},
+                          {QStringLiteral("category"),
+                           succeeded ? QStringLiteral("transfer.complete") : QStringLiteral("transfer.error")}}));
     QCOMPARE(note.args[7].toInt(), -1);
     QCOMPARE(note.types[7].toString(), QStringLiteral("i"));
+}
+
+void TestDesktopJob::notificationIcon_data()
+{
+    // %1: a folder of the test's own.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("iconSizes");
+    QTest::addColumn<QString>("icon");
+
+    const QString installed = QStringLiteral("%1/share/icons/hicolor/%2/apps/bytesnip.png");
+    QTest::newRow("installed in /usr") << "/usr/bin/bytesnip" << QStringList() << "bytesnip";
+    QTest::newRow("installed in ~/.local")
+        << "%1/bin/bytesnip" << QStringList{QStringLiteral("32x32"), QStringLiteral("48x48"), QStringLiteral("128x128")}
+        << installed.arg(QStringLiteral("%1"), QStringLiteral("128x128"));
+    QTest::newRow("installed with small icons only") << "%1/bin/bytesnip" << QStringList{QStringLiteral("48x48")}
+                                                     << installed.arg(QStringLiteral("%1"), QStringLiteral("48x48"));
+    QTest::newRow("not installed") << "%1/build/bytesnip" << QStringList() << "bytesnip";
+}
+
+void TestDesktopJob::notificationIcon()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, iconSizes);
+    QFETCH(QString, icon);
+    const QString prefix = dir_.filePath(QStringLiteral("prefix-%1").arg(logs_));
+    for (const QString& size : iconSizes) {
+        const QString folder = QStringLiteral("%1/share/icons/hicolor/%2/apps").arg(prefix, size);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile(folder + QStringLiteral("/bytesnip.png")).open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(desktopbus::notificationIcon(QString(program).replace(QStringLiteral("%1"), prefix)),
+             QString(icon).replace(QStringLiteral("%1"), prefix));
 }
 
 void TestDesktopJob::defaultActionRaisesWindow_data()
@@ -628,41 +782,51 @@ void TestDesktopJob::servicesCostNothing()
 void TestDesktopJob::busCostsNothing_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<bool>("hangingBus");
-    QTest::addColumn<int>("firstState");
-    QTest::addColumn<int>("lastState");
+    // What is at $XDG_RUNTIME_DIR/bus: nothing, a file, or a bus daemon's socket.
+    QTest::addColumn<QString>("runtimeBus");
+    QTest::addColumn<int>("state");
 
-    const int connecting = int(desktopbus::State::Connecting);
+    const int connected = int(desktopbus::State::Connected);
     const int absent = int(desktopbus::State::Absent);
-    QTest::newRow("no session bus") << QString() << false << absent << absent;
-    QTest::newRow("a bus that would be launched") << "autolaunch:" << false << absent << absent;
-    QTest::newRow("nothing where the bus should be") << "unix:path=%1/none" << false << connecting << absent;
-    // It takes the connection but never says a word: the connecting thread
-    // waits, the calling thread does not.
-    QTest::newRow("a bus that never answers") << "unix:path=%1/hanging" << true << connecting << connecting;
+    QTest::newRow("no session bus") << QString() << "nothing" << absent;
+    QTest::newRow("a bus that would be launched") << "autolaunch:"
+                                                  << "daemon" << absent;
+    QTest::newRow("nothing where the bus should be") << "unix:path=%1/none"
+                                                     << "nothing" << absent;
+    QTest::newRow("a file where the session's bus would be") << QString() << "file" << absent;
+    // Reached where libdbus looks when no bus is named; the calling thread
+    // does not wait for a bus that stops answering, nor does the end.
+    QTest::newRow("the session's bus, stopped after the start") << QString() << "daemon" << connected;
 }
 
 void TestDesktopJob::busCostsNothing()
 {
     QFETCH(QString, address);
-    QFETCH(bool, hangingBus);
-    QFETCH(int, firstState);
-    QFETCH(int, lastState);
-    std::unique_ptr<SilentSocket> hanging;
-    if (hangingBus) {
-        hanging = std::make_unique<SilentSocket>(QFile::encodeName(dir_.filePath(QStringLiteral("hanging"))));
-        QVERIFY(hanging->listening());
-    }
-    const QString runtime = dir_.filePath(QStringLiteral("runtime"));
+    QFETCH(QString, runtimeBus);
+    QFETCH(int, state);
+    const QString runtime = dir_.filePath(QStringLiteral("runtime-%1").arg(logs_));
     QVERIFY(QDir().mkpath(runtime));
     QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcess daemon;
+    if (runtimeBus == QLatin1String("file"))
+        QVERIFY(QFile(runtime + QStringLiteral("/bus")).open(QIODevice::WriteOnly));
+    if (runtimeBus == QLatin1String("daemon")) {
+        daemon.start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--config-file=" SESSION_CONF), QStringLiteral("--nofork"), QStringLiteral("--syslog-only"),
+             QStringLiteral("--print-address=1"), QStringLiteral("--address=unix:path=%1/bus").arg(runtime)});
+        QVERIFY(daemon.waitForReadyRead(10000));
+    }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DESKTOPJOB_CHILD"), QStringLiteral("1"));
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     if (!address.isEmpty())
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString(address).replace("%1", dir_.path()));
-    // No bus socket where a systemd session would have one, and no display to launch one for.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QString(address).replace(QStringLiteral("%1"), dir_.path()));
+    if (state == int(desktopbus::State::Connected))
+        environment.insert(QStringLiteral("DESKTOPJOB_STOP_BUS"), QString::number(daemon.processId()));
+    // No display to launch a bus for.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -670,14 +834,63 @@ void TestDesktopJob::busCostsNothing()
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QDeadlineTimer deadline(60s);
+    while (!child.canReadLine() && child.state() != QProcess::NotRunning && !deadline.hasExpired())
+        child.waitForReadyRead(100);
+    QElapsedTimer ending;
+    ending.start();
     QVERIFY(child.waitForFinished(60000));
+    const qint64 endMs = ending.elapsed();
+    daemon.kill();
+    daemon.waitForFinished(5000);
     const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-    QCOMPARE(figures.size(), 4);
-    QCOMPARE(figures[0].toInt(), firstState);
-    QCOMPARE(figures[1].toInt(), lastState);
-    qInfo("longest copy %.1f ms, %.2f us of processor time per call", figures[2].toDouble() / 1000,
-          figures[3].toDouble() / 1000);
-    QVERIFY2(figures[2].toLongLong() < std::chrono::microseconds(kLongestCopy).count(), figures[2].constData());
+    QCOMPARE(figures.size(), 3);
+    QCOMPARE(figures[0].toInt(), state);
+    qInfo("longest copy %.1f ms, %.2f us of processor time per call, the end %lld ms", figures[1].toDouble() / 1000,
+          figures[2].toDouble() / 1000, endMs);
+    QVERIFY2(figures[1].toLongLong() < std::chrono::microseconds(kLongestCopy).count(), figures[1].constData());
+    QVERIFY2(endMs < kLongestCopy.count(), qPrintable(QString::number(endMs)));
+}
+
+void TestDesktopJob::failuresLogged_data()
+{
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("capabilities");
+    QTest::addColumn<QString>("logged");
+
+    const QStringList both{QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("org.kde.JobViewServer")};
+    const QString all = QStringLiteral("actions,body,body-markup");
+    QTest::newRow("no job list") << QStringList() << "answer" << all
+                                 << "GetNameOwner failed: org.freedesktop.DBus.Error.NameHasNoOwner: ";
+    QTest::newRow("a job list that fails")
+        << both << "error" << all << "requestView failed: org.freedesktop.DBus.Error.Failed: ";
+    QTest::newRow("a notification server that fails")
+        << both << "error" << all << "Notify failed: org.freedesktop.DBus.Error.Failed: ";
+    QTest::newRow("a server that cannot say what it shows")
+        << both << "answer"
+        << "error"
+        << "GetCapabilities failed: org.freedesktop.DBus.Error.Failed: ";
+}
+
+void TestDesktopJob::failuresLogged()
+{
+    QFETCH(QStringList, own);
+    QFETCH(QString, mode);
+    QFETCH(QString, capabilities);
+    QFETCH(QString, logged);
+    FakeDesktop::Setup setup{own, mode, mode};
+    setup.capabilities = capabilities;
+    startFake(setup);
+    const auto job = sessionBusJob(&window_, clock_.clock());
+    leaveProgram();
+    QLoggingCategory::setFilterRules(QStringLiteral("bytesnip.desktop.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(logged)));
+    job->started(kSource, kDestination, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(desktopbus::pendingCalls(), 0, 10000);
+    runPasses(*job, clock_, 5000, 2s);
+    job->finished(kSucceeded);
+    QTRY_COMPARE_WITH_TIMEOUT(desktopbus::pendingCalls(), 0, 10000);
 }
 
 int main(int argc, char* argv[])

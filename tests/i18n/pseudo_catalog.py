@@ -55,7 +55,10 @@ def main(source, out):
         for child in list(translation):
             translation.remove(child)
         translation.attrib.clear()
-        if message.get("numerus") == "yes":
+        if text == "QT_LAYOUT_DIRECTION":
+            # Qt's direction setting, not a text: the pseudo-language reads left to right.
+            translation.text = "LTR"
+        elif message.get("numerus") == "yes":
             translation.text = None
             # English has two forms; both are the longer text.
             for _ in range(2):

@@ -31,18 +31,24 @@ namespace {
 struct Pictures {
     explicit Pictures(RecordingPlatform& desktop) : desktop(desktop) { desktop.realReports = true; }
 
-    // The next report into `file`.
-    void next(const QString& file)
+    // The next report into `file`, looked for until it is up: a copy's event
+    // steps run before its report comes.
+    void next(const QString& file, int triesLeft = 500)
     {
-        QTimer::singleShot(0, [this, file] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                for (QWidget* window : QApplication::topLevelWidgets())
-                    if (auto* shown = qobject_cast<QMessageBox*>(window); shown && shown->isVisible()) box = shown;
-            }
+        QTimer::singleShot(10, [this, file, triesLeft] {
+            QMessageBox* box = shownReport();
+            if (!box && triesLeft > 0) return next(file, triesLeft - 1);
             failed = failed || !box || !box->grab().save(file);
             if (box) box->done(QMessageBox::Ok);
         });
+    }
+
+    static QMessageBox* shownReport()
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return box;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMessageBox*>(window); shown && shown->isVisible()) return shown;
+        return nullptr;
     }
 
     RecordingPlatform& desktop;

@@ -104,12 +104,16 @@ private slots:
     void loadsQtCatalog_data();
     void loadsQtCatalog();
     void ownTextsWithoutQtCatalog();
+    void directionFromCatalog_data();
+    void directionFromCatalog();
     void windowsInLanguage_data();
     void windowsInLanguage();
     void reportsInLanguage_data();
     void reportsInLanguage();
     void pluralForms_data();
     void pluralForms();
+    void pluralStandIn_data();
+    void pluralStandIn();
     void nameBytesShownAsTheFieldShowsThem();
     void screenReaderNamesInGerman();
     void catalogKeepsMarkers_data();
@@ -158,10 +162,20 @@ void TestLanguages::choosesCatalog_data()
                                       << "&ביטול" << Qt::RightToLeft;
     QTest::newRow("an unspoken language first") << QStringList{"nl-NL", "nl", "it"} << "it"
                                                 << "&Annulla" << ltr;
-    // European Portuguese and Traditional Chinese are other languages, not fallbacks.
-    QTest::newRow("pt_PT is not pt_BR") << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << "" << english << ltr;
-    QTest::newRow("zh_TW is not zh_CN") << QStringList{"zh-TW", "zh-Hant-TW", "zh"} << "" << english << ltr;
-    QTest::newRow("English first wins") << QStringList{"en", "en-Latn-US", "en-US", "de"} << "" << english << ltr;
+    // European Portuguese and Traditional Chinese are other languages, not fallbacks
+    // (the lists as QLocale::system() gives them for LANG=pt_PT.UTF-8 and zh_TW.UTF-8).
+    QTest::newRow("pt_PT is not pt_BR") << QStringList{QStringLiteral("pt-PT"), QStringLiteral("pt-Latn-PT")}
+                                        << QString() << english << ltr;
+    QTest::newRow("zh_TW is not zh_CN") << QStringList{QStringLiteral("zh-TW"), QStringLiteral("zh-Hant-TW")}
+                                        << QString() << english << ltr;
+    // A language alone is its most common form, as Qt reads it.
+    QTest::newRow("pt alone") << QStringList{QStringLiteral("pt")} << QStringLiteral("pt_BR")
+                              << QStringLiteral("&Cancelar") << ltr;
+    QTest::newRow("zh alone") << QStringList{QStringLiteral("zh")} << QStringLiteral("zh_CN")
+                              << QStringLiteral("取消(&C)") << ltr;
+    QTest::newRow("British English first wins")
+        << QStringList{QStringLiteral("en-GB"), QStringLiteral("en-Latn-GB"), QStringLiteral("de")} << QString()
+        << english << ltr;
     QTest::newRow("C locale") << QStringList{"C"} << "" << english << ltr;
     QTest::newRow("nothing") << QStringList{} << "" << english << ltr;
 }
@@ -201,6 +215,38 @@ void TestLanguages::ownTextsWithoutQtCatalog()
     QCOMPARE(useLanguage({QStringLiteral("de")}, noCatalogs.path()), QStringLiteral("de"));
     QCOMPARE(QCoreApplication::translate("MainWindow", "&Cancel"), QStringLiteral("&Abbrechen"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void TestLanguages::directionFromCatalog_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("qtCatalog");
+    for (const QString& code : shippedLanguages()) {
+        QTest::addRow("%s", qPrintable(code)) << code << true;
+        QTest::addRow("%s without Qt's catalog", qPrintable(code)) << code << false;
+    }
+}
+
+// The direction is the program's catalog's, also where Qt's catalog is
+// missing, for a window already open and after a direction set by hand; and
+// left to right again in English.
+void TestLanguages::directionFromCatalog()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, qtCatalog);
+    const Qt::LayoutDirection direction = QLocale(code).textDirection();
+    const Qt::LayoutDirection other = direction == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight;
+    QTemporaryDir noCatalogs;
+    QVERIFY(noCatalogs.isValid());
+    QWidget open;
+    QGuiApplication::setLayoutDirection(other);
+    QCOMPARE(useLanguage({code}, qtCatalog ? QString() : noCatalogs.path()), code);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    QCOMPARE(open.layoutDirection(), direction);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(useLanguage({}), QString());
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(open.layoutDirection(), Qt::LeftToRight);
 }
 
 void TestLanguages::windowsInLanguage_data() { languageRows(); }
@@ -351,6 +397,29 @@ void TestLanguages::pluralForms()
     QCOMPARE(translated(BYTESNIP_COUNT_TEXT("ByteCopy", source).counting(count)), expected);
 }
 
+void TestLanguages::pluralStandIn_data() { languageRows(); }
+
+// Past 2^31 a count's plural form comes from a stand-in number: in each
+// language the form of the smaller counts that end in the same six digits,
+// whatever the language's rule.
+void TestLanguages::pluralStandIn()
+{
+    QFETCH(QString, code);
+    QCOMPARE(useLanguage({code}), code);
+    const auto form = [](int n) {
+        return QCoreApplication::translate("ByteCopy", "%1 bytes have been written.", nullptr, n);
+    };
+    QStringList faults;
+    for (qint64 end = 0; end < 1000000; end = end < 2000 ? end + 1 : end * 3) {
+        const qint64 count = qint64(3) * 1000000000 + end;
+        for (const qint64 smaller : {end, end + 2000000000}) {
+            if (smaller >= 20 && form(pluralNumber(count)) != form(int(smaller)))
+                faults << QStringLiteral("%1 takes another form than %2").arg(count).arg(smaller);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
+}
+
 // A name's bytes, also those that are no UTF-8 and a "%2" of its own, come
 // out as the source field shows them, filled in once.
 void TestLanguages::nameBytesShownAsTheFieldShowsThem()
@@ -408,10 +477,11 @@ void TestLanguages::catalogKeepsMarkers_data() { languageRows(); }
 void TestLanguages::catalogKeepsMarkers()
 {
     QFETCH(QString, code);
-    // The texts with a name in them: in a right-to-left language the name is
-    // set apart (U+2068 ... U+2069), or its slashes and a full stop after it
-    // land on the wrong side.
+    // The texts with a name or a field's text in them: in a right-to-left
+    // language the value is set apart (U+2068 ... U+2069), or its slashes and
+    // a full stop after it land on the wrong side, and "12 34" reads "34 12".
     const QMap<QString, QString> names{{QStringLiteral("Copying %1"), QStringLiteral("%1")},
+                                       {QStringLiteral("'%1' is not a valid integer value"), QStringLiteral("%1")},
                                        {QStringLiteral("Error #%1 accessing %2."), QStringLiteral("%2")},
                                        {QStringLiteral("Error reading source file %1 .."), QStringLiteral("%1")},
                                        {QStringLiteral("Unable to write to %1"), QStringLiteral("%1")}};
