@@ -244,9 +244,9 @@ bool ByteCopy::copyRange()
 
     // Closing, with the report.
     closeFiles(files);
+    const bool partial = copied.partial();
     //: A report, titled "Succeeded." or "Partial success.": %1 is the number of bytes in plain digits, and chooses the
     //: plural form.
-    const bool partial = copied.partial();
     host_.report(BYTESNIP_COUNT_TEXT("ByteCopy", "%1 bytes have been written.").counting(copied.bytes),
                  partial ? reporttitle::partialSuccess() : reporttitle::succeeded(), Kind::Plain,
                  partial ? CopyOutcome::Partial : CopyOutcome::Succeeded);
