@@ -27,9 +27,10 @@ DEB_PACKAGES  := dpkg-dev lintian appstream desktop-file-utils
 # notification services in Python (dbus-python on GLib's main loop); the
 # language tests draw the Chinese and Japanese windows with a CJK font, and
 # the fit test's pseudo-language is made by a Python script at build time.
+# The reports' test runs the program under a real window manager (openbox).
 TEST_PACKAGES := xvfb xauth xdotool x11-utils desktop-file-utils $(DEB_PACKAGES) \
                  python3-pyatspi at-spi2-core dbus-daemon dbus-x11 weston qt6-wayland \
-                 python3 python3-dbus python3-gi fonts-wqy-microhei clang-format
+                 python3 python3-dbus python3-gi fonts-wqy-microhei clang-format openbox
 
 # `make test` runs the suite a second time built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; `make fuzz` fuzzes the number texts with

@@ -58,13 +58,15 @@ bool openFiles(CopyHost& host, OpenFiles& files)
 {
     if (host.fieldText(Field::Destination).empty()) {
         //: A report, titled "Problem.": OK with an empty destination field.
-        host.report(BYTESNIP_TEXT("ByteCopy", "No destination filename entered."), reporttitle::problem(), Kind::Plain);
+        host.report(BYTESNIP_TEXT("ByteCopy", "No destination filename entered."), reporttitle::problem(), Kind::Plain,
+                    CopyOutcome::Refused);
         return false;
     }
     files.src.bind(host.fieldText(Field::Source));
     if (files.src.openExisting() != 0) {
         //: A report, titled "Problem.": the source is missing or cannot be read.
-        host.report(BYTESNIP_TEXT("ByteCopy", "Could not open source file."), reporttitle::problem(), Kind::Plain);
+        host.report(BYTESNIP_TEXT("ByteCopy", "Could not open source file."), reporttitle::problem(), Kind::Plain,
+                    CopyOutcome::Refused);
         return false;
     }
     std::string destName = host.fieldText(Field::Destination);
@@ -73,13 +75,14 @@ bool openFiles(CopyHost& host, OpenFiles& files)
     if (RawFile::identityOf(destName, destId) && destId == files.src.identity()) {
         //: A report, titled "Problem.": the destination is the source itself, also under another name.
         host.report(BYTESNIP_TEXT("ByteCopy", "Source and destination are the same file."), reporttitle::problem(),
-                    Kind::Plain);
+                    Kind::Plain, CopyOutcome::Refused);
         return false;
     }
     files.dst.bind(std::move(destName));
     if (files.dst.create() != 0) {
         //: A report, titled "Problem.": the destination cannot be created or written.
-        host.report(BYTESNIP_TEXT("ByteCopy", "Could not open destination file."), reporttitle::problem(), Kind::Plain);
+        host.report(BYTESNIP_TEXT("ByteCopy", "Could not open destination file."), reporttitle::problem(), Kind::Plain,
+                    CopyOutcome::Refused);
         return false;
     }
     return true;
@@ -112,7 +115,7 @@ std::int64_t readChunk(CopyHost& host, RawFile& src, unsigned char* buffer, std:
         //: A report, titled "Error": a read failed during the copy; %1 is the source field's text. In a right-to-left
         //: language set %1 apart with U+2068 ... U+2069.
         host.report(BYTESNIP_TEXT("ByteCopy", "Error reading source file %1 ..").with(host.fieldText(Field::Source)),
-                    reporttitle::error(), Kind::Error);
+                    reporttitle::error(), Kind::Error, CopyOutcome::Partial);
         failed = true;
         return 0;
     }
@@ -219,7 +222,7 @@ void ByteCopy::run()
     if (!copyRange())
         //: A report, titled "Problem.": the end field's number is below the start field's.
         host_.report(BYTESNIP_TEXT("ByteCopy", "The end position lies before the start position."),
-                     reporttitle::problem(), Kind::Plain);
+                     reporttitle::problem(), Kind::Plain, CopyOutcome::Refused);
 }
 
 bool ByteCopy::copyRange()
@@ -241,9 +244,11 @@ bool ByteCopy::copyRange()
 
     // Closing, with the report.
     closeFiles(files);
+    const bool partial = copied.partial();
     //: A report, titled "Succeeded." or "Partial success.": %1 is the number of bytes in plain digits, and chooses the
     //: plural form.
     host_.report(BYTESNIP_COUNT_TEXT("ByteCopy", "%1 bytes have been written.").counting(copied.bytes),
-                 copied.partial() ? reporttitle::partialSuccess() : reporttitle::succeeded(), Kind::Plain);
+                 partial ? reporttitle::partialSuccess() : reporttitle::succeeded(), Kind::Plain,
+                 partial ? CopyOutcome::Partial : CopyOutcome::Succeeded);
     return true;
 }

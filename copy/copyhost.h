@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/numtext.h"
+#include "core/outcome.h"
 #include "core/reportkind.h"
 #include "core/text.h"
 #include "copy/userinput.h"
@@ -24,8 +25,10 @@ public:
     // event step; a host may keep the number until the text changes.
     virtual std::int64_t fieldNumber(Field field) { return parseInteger(fieldText(field)); }
     // A message report, its texts in the user's language; returns when the
-    // user has dismissed it.
-    virtual void report(const Text& text, const Text& title, ReportKind kind) = 0;
+    // user has dismissed it. Every report of the copy tells its end, and
+    // `outcome` says how it ended: a read failure's report and the partial
+    // success after it both end a copy that stopped short.
+    virtual void report(const Text& text, const Text& title, ReportKind kind, CopyOutcome outcome) = 0;
     virtual void showBar() = 0;
     // The percentage as computed, and the bytes written so far; the bar
     // ignores values outside 0..100.

@@ -33,12 +33,14 @@ public:
     Platform& operator=(const Platform&) = delete;
     virtual ~Platform() = default;
 
-    // A message box with no owner: the program's windows stay usable while it
-    // is up. Returns when the user dismisses it.
-    virtual void messageReport(const QString& text, const QString& title, ReportKind kind) = 0;
+    // A message box that blocks nothing: the program's windows stay usable
+    // while it is up. It belongs to `window` (kept above it; none: to no
+    // window). Returns when the user dismisses it.
+    virtual void messageReport(QWidget* window, const QString& text, const QString& title, ReportKind kind) = 0;
     // An error no handler dealt with: application-modal, titled with the
-    // program's title. An empty message shows nothing.
-    virtual void errorReport(const QString& message) = 0;
+    // program's title, above `window` as a message report is. An empty
+    // message shows nothing.
+    virtual void errorReport(QWidget* window, const QString& message) = 0;
     virtual void beep() = 0;
     virtual void openUrl(const QUrl& url) = 0;
     // The open-file dialog, application-modal: all files, one file that
@@ -63,19 +65,19 @@ QString errorReportText(const QString& message);
 // for the silent abort, which shows nothing. Only inside a catch block.
 QString currentErrorMessage();
 
-// Runs one window handler. Errors that escape it are shown by the framework
-// error report (the silent abort shows nothing); nothing escapes further, so
-// no exception ever crosses Qt's event dispatch. False when the handler did
-// not finish.
+// Runs one handler of `window`. Errors that escape it are shown by the
+// framework error report (the silent abort shows nothing); nothing escapes
+// further, so no exception ever crosses Qt's event dispatch. False when the
+// handler did not finish.
 template <class F>
-bool guarded(Platform& platform, F&& handler) noexcept
+bool guarded(Platform& platform, QWidget* window, F&& handler) noexcept
 {
     try {
         handler();
         return true;
     } catch (...) {
         try {
-            platform.errorReport(currentErrorMessage());
+            platform.errorReport(window, currentErrorMessage());
         } catch (...) {
         }
     }

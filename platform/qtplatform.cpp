@@ -3,34 +3,28 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
-void QtPlatform::messageReport(const QString& text, const QString& title, ReportKind kind)
+#include "platform/reportwindows.h"
+
+void QtPlatform::messageReport(QWidget* window, const QString& text, const QString& title, ReportKind kind)
 {
     QMessageBox box(kind == ReportKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    // No owner and no modality, so the windows stay usable; a local loop waits.
-    box.setWindowModality(Qt::NonModal);
-    QEventLoop loop;
-    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
-    box.show();
-    box.raise();
-    box.activateWindow();
-    loop.exec();
+    // Not modal: the windows stay usable while it waits.
+    showReport(box, window, Qt::NonModal);
 }
 
-void QtPlatform::errorReport(const QString& message)
+void QtPlatform::errorReport(QWidget* window, const QString& message)
 {
     if (message.isEmpty()) return;
     QMessageBox box(QMessageBox::Critical, applicationTitle(), errorReportText(message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showReport(box, window, Qt::ApplicationModal);
 }
 
 void QtPlatform::beep() { QApplication::beep(); }

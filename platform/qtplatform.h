@@ -6,8 +6,8 @@
 // desktop's browser and mail program, Qt's event loop, the session bus.
 class QtPlatform final : public Platform {
 public:
-    void messageReport(const QString& text, const QString& title, ReportKind kind) override;
-    void errorReport(const QString& message) override;
+    void messageReport(QWidget* window, const QString& text, const QString& title, ReportKind kind) override;
+    void errorReport(QWidget* window, const QString& message) override;
     void beep() override;
     void openUrl(const QUrl& url) override;
     std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset) override;

@@ -1,7 +1,6 @@
 #include "ui/copyview.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include <QCoreApplication>
@@ -10,7 +9,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 
-#include "core/reporttitle.h"
 #include "platform/desktopjob.h"
 #include "platform/filename.h"
 #include "platform/platform.h"
@@ -106,18 +104,15 @@ std::string CopyView::fieldText(Field field)
     return fileNameBytes(line->text()).toStdString();
 }
 
-void CopyView::report(const Text& text, const Text& title, ReportKind kind)
+void CopyView::report(const Text& text, const Text& title, ReportKind kind, CopyOutcome outcome)
 {
     // In the user's language; a name in it shows as its field does.
     const QString shownText = translated(text);
     const QString shownTitle = translated(title);
-    // A running copy's first report is its end: the read failure's or the
-    // outcome's. Only "Succeeded." is the whole range written.
-    if (jobRunning_)
-        endJob({std::string_view(title.source) == reporttitle::succeeded().source ? CopyOutcome::Succeeded
-                                                                                  : CopyOutcome::Failed,
-                shownText, shownTitle});
-    platform_.messageReport(shownText, shownTitle, kind);
+    // A running copy's first report is its end: the read failure's or the outcome's.
+    if (jobRunning_) endJob({outcome, shownText, shownTitle});
+    // The window that shows the copy is the one the report belongs to.
+    platform_.messageReport(controls_.bar->window(), shownText, shownTitle, kind);
 }
 
 void CopyView::showBar() { controls_.bar->show(); }

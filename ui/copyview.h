@@ -19,8 +19,8 @@ class QProgressBar;
 // window's events at its event steps. The fields' texts are the copy's only
 // input, read afresh each time it asks; numbers are their texts converted.
 // The desktop hears of each copy through `job`: its start once the range is
-// fixed, each new bar value in the step that paints it, and its end just
-// before the report that tells it.
+// fixed, each new bar value in the step that paints it, and its end, as the
+// copy tells it, just before the report that shows it.
 class CopyView final : private CopyHost {
 public:
     struct Controls {
@@ -45,7 +45,7 @@ public:
 
 private:
     std::string fieldText(Field field) override;
-    void report(const Text& text, const Text& title, ReportKind kind) override;
+    void report(const Text& text, const Text& title, ReportKind kind, CopyOutcome outcome) override;
     void showBar() override;
     void setBar(std::int64_t position, std::int64_t copied) override;
     void pumpEvents() override;

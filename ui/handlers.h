@@ -21,7 +21,7 @@ public:
     bool run(Handler handler)
     {
         if (watcher_) watcher_(handler);
-        return guarded(platform_, [this, handler] { (window_.*handler)(); });
+        return guarded(platform_, &window_, [this, handler] { (window_.*handler)(); });
     }
     // Runs `handler` on each of `sender`'s `signal`s, for as long as the window lives.
     template <class Sender, class Signal>

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFont>
 #include <QShortcut>
+#include <QWindow>
 
 #include "copy/probe.h"
 #include "core/errors.h"
@@ -33,7 +35,10 @@ MainWindow::MainWindow(Platform& platform, QByteArray programFile, QWidget* pare
       ui_(std::make_unique<Ui::MainWindow>()),
       platform_(platform),
       programFile_(std::move(programFile)),
-      fieldEntry_(new FieldEntry(this))
+      fieldEntry_(new FieldEntry(this)),
+      okKeyHeld_([](const QKeyEvent& key) {
+          return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && key.modifiers() & Qt::ControlModifier;
+      })
 {
     setObjectName(QStringLiteral("MainWindow"));
     ui_->setupUi(clientArea());
@@ -149,6 +154,9 @@ void MainWindow::setUpKeyboard()
     // that presses OK, anywhere in the window, is Ctrl+Enter.
     auto* okKey = new QShortcut(this);
     okKey->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    // One press, one copy: the keys held start nothing more, also once a
+    // report or dialog that took the press has gone (see showEvent).
+    okKey->setAutoRepeat(false);
     connect(okKey, &QShortcut::activated, ui_->okButton, &QAbstractButton::click);
 }
 
@@ -194,7 +202,7 @@ void MainWindow::probeSourceField()
         // The whole text, also in the report: the name is never cut.
         //: A report, titled "Problem.", when the source field is left: %1 is the system's error number, %2 the
         //: field's text. In a right-to-left language set %2 apart with U+2068 ... U+2069.
-        platform_.messageReport(tr("Error #%1 accessing %2.").arg(QString::number(found.code), name),
+        platform_.messageReport(this, tr("Error #%1 accessing %2.").arg(QString::number(found.code), name),
                                 translated(reporttitle::problem()), ReportKind::Plain);
         return;
     }
@@ -260,6 +268,14 @@ void MainWindow::startWithFile(const QString& name)
     // Not before the event loop runs: the probe's report then comes up over
     // the shown window, and a close during it ends the program as any close.
     QMetaObject::invokeMethod(this, &MainWindow::sourceFieldLeft, Qt::QueuedConnection);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    GradientForm::showEvent(event);
+    // Where the window system hands the keys in, before any shortcut; its
+    // window is made by now.
+    windowHandle()->installEventFilter(&okKeyHeld_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 
+#include "platform/heldkeys.h"
 #include "ui/gradientform.h"
 #include "ui/handlers.h"
 
@@ -50,6 +51,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The steps that build the window.
@@ -73,4 +75,6 @@ private:
     // What hears the focus move: as a member it goes, and its connection with
     // it, before the controls do, whose going moves the focus.
     QObject focusWatch_;
+    // Keeps OK's key, held down, to one press.
+    HeldKeyFilter okKeyHeld_;
 };

@@ -142,6 +142,7 @@ private:
 struct Report {
     QString text, title;
     bool error;
+    CopyOutcome outcome;
 };
 
 // A window stand-in: four field texts, and a log of everything the copy does.
@@ -172,10 +173,10 @@ public:
     QString& field(Field f) { return fields[int(f)]; }
 
     std::string fieldText(Field f) override { return fields[int(f)].toStdString(); }
-    void report(const Text& text, const Text& title, ReportKind kind) override
+    void report(const Text& text, const Text& title, ReportKind kind, CopyOutcome outcome) override
     {
         reports.append({QString::fromStdString(text.english()), QString::fromStdString(title.english()),
-                        kind == ReportKind::Error});
+                        kind == ReportKind::Error, outcome});
     }
     void showBar() override { ++shows; }
     void setBar(std::int64_t position, std::int64_t copied) override

@@ -13,6 +13,7 @@
 using namespace support;
 using Field = CopyHost::Field;
 using Op = rawfault::Op;
+Q_DECLARE_METATYPE(CopyOutcome)
 
 class TestByteCopy : public QObject {
     Q_OBJECT
@@ -195,6 +196,7 @@ void TestByteCopy::copiesRange()
     QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(count));
     QCOMPARE(host.reports[0].title, QString("Succeeded."));
     QVERIFY(!host.reports[0].error);
+    QCOMPARE(host.reports[0].outcome, CopyOutcome::Succeeded);
     const qint64 from = qMin<qint64>(start.startsWith("$") ? 16 : start.toLongLong(), sourceSize);
     QCOMPARE(readFile(path("dst")), source.mid(from, count));
     QCOMPARE(readFile(path("src")), source);
@@ -249,6 +251,7 @@ void TestByteCopy::refusals()
     QCOMPARE(host.reports[0].text, message);
     QCOMPARE(host.reports[0].title, QString("Problem."));
     QVERIFY(!host.reports[0].error);
+    QCOMPARE(host.reports[0].outcome, CopyOutcome::Refused);
     QVERIFY(host.bars.isEmpty());
     QCOMPARE(readFile(path("dst")), destTouched ? QByteArray() : QByteArray("keep me"));
     QCOMPARE(host.shows, destTouched ? 1 : 0);
@@ -318,6 +321,9 @@ void TestByteCopy::readFailureInThirdPass()
     QVERIFY(host.reports[0].error);
     QCOMPARE(host.reports[1].text, QString("4096 bytes have been written."));
     QCOMPARE(host.reports[1].title, QString("Partial success."));
+    // Both tell a copy that stopped short.
+    QCOMPARE(host.reports[0].outcome, CopyOutcome::Partial);
+    QCOMPARE(host.reports[1].outcome, CopyOutcome::Partial);
     QCOMPARE(host.bars, (QList<qint64>{20, 40, 40}));
     QCOMPARE(readFile(path("dst")), source.left(4096));
 }
@@ -335,6 +341,7 @@ void TestByteCopy::shortWriteIsPartialSuccess()
     QCOMPARE(host.reports.size(), 1);
     QCOMPARE(host.reports[0].text, QString("2148 bytes have been written."));
     QCOMPARE(host.reports[0].title, QString("Partial success."));
+    QCOMPARE(host.reports[0].outcome, CopyOutcome::Partial);
     QCOMPARE(readFile(path("dst")), source.left(2148));
 }
 
@@ -611,6 +618,7 @@ void TestByteCopy::sameFileRefused()
     QCOMPARE(host.reports.size(), 1);
     QCOMPARE(host.reports[0].text, QString("Source and destination are the same file."));
     QCOMPARE(host.reports[0].title, QString("Problem."));
+    QCOMPARE(host.reports[0].outcome, CopyOutcome::Refused);
     QCOMPARE(host.shows, 0);
     QCOMPARE(readFile(path("src")), source);
 }
@@ -672,13 +680,15 @@ void TestByteCopy::closeDuringCopy_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<qint64>("count");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<CopyOutcome>("outcome");
+    const CopyOutcome whole = CopyOutcome::Succeeded, part = CopyOutcome::Partial;
     // clang-format off
     // Files end by themselves: the copy runs to its end, as before.
-    QTest::newRow("regular files run to the end") << Kind::RegularFile << Kind::RegularFile << "10000" << qint64(10000) << "Succeeded.";
+    QTest::newRow("regular files run to the end") << Kind::RegularFile << Kind::RegularFile << "10000" << qint64(10000) << "Succeeded." << whole;
     // A device may never end: the close ends it after the pass.
-    QTest::newRow("endless device source") << Kind::DevZero << Kind::RegularFile << "9223372036854775807" << qint64(4096) << "Partial success.";
-    QTest::newRow("device destination") << Kind::RegularFile << Kind::DevNull << "10000" << qint64(4096) << "Partial success.";
-    QTest::newRow("device to device") << Kind::DevZero << Kind::DevNull << "9223372036854775807" << qint64(4096) << "Partial success.";
+    QTest::newRow("endless device source") << Kind::DevZero << Kind::RegularFile << "9223372036854775807" << qint64(4096) << "Partial success." << part;
+    QTest::newRow("device destination") << Kind::RegularFile << Kind::DevNull << "10000" << qint64(4096) << "Partial success." << part;
+    QTest::newRow("device to device") << Kind::DevZero << Kind::DevNull << "9223372036854775807" << qint64(4096) << "Partial success." << part;
     // clang-format on
 }
 
@@ -689,6 +699,7 @@ void TestByteCopy::closeDuringCopy()
     QFETCH(QString, end);
     QFETCH(qint64, count);
     QFETCH(QString, title);
+    QFETCH(CopyOutcome, outcome);
 
     FakeHost host;
     setUp(host, pattern(10000), "0", end);
@@ -702,6 +713,7 @@ void TestByteCopy::closeDuringCopy()
     QCOMPARE(host.reports.size(), 1);
     QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(count));
     QCOMPARE(host.reports[0].title, title);
+    QCOMPARE(host.reports[0].outcome, outcome);
     if (destination == Kind::RegularFile) QCOMPARE(QFileInfo(path("dst")).size(), count);
 }
 
@@ -744,6 +756,7 @@ void TestByteCopy::stalledTransferKeepsWindowLive()
     QCOMPARE(host.reports.size(), 1);
     QCOMPARE(host.reports[0].text, QString("%1 bytes have been written.").arg(expected));
     QCOMPARE(host.reports[0].title, QString("Partial success."));
+    QCOMPARE(host.reports[0].outcome, CopyOutcome::Partial);
 }
 
 void TestByteCopy::readerLeavesFailsTheWrite()

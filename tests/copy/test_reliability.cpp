@@ -46,7 +46,9 @@ QString describe(const Outcome& o)
 {
     QStringList parts;
     for (const Report& r : o.reports)
-        parts << QStringLiteral("report \"%1\" \"%2\"%3").arg(r.text, r.title, r.error ? " (error)" : "");
+        parts << QStringLiteral("report \"%1\" \"%2\"%3 (%4)")
+                     .arg(r.text, r.title, r.error ? " (error)" : "")
+                     .arg(int(r.outcome));
     if (o.raised) parts << QStringLiteral("raised \"%1\"").arg(*o.raised);
     return parts.isEmpty() ? QStringLiteral("nothing") : parts.join("; ");
 }
@@ -54,14 +56,17 @@ QString describe(const Outcome& o)
 Report outcomeReport(qint64 count, bool partial)
 {
     return {QStringLiteral("%1 bytes have been written.").arg(count),
-            partial ? QStringLiteral("Partial success.") : QStringLiteral("Succeeded."), false};
+            partial ? QStringLiteral("Partial success.") : QStringLiteral("Succeeded."), false,
+            partial ? CopyOutcome::Partial : CopyOutcome::Succeeded};
 }
 
 bool sameReports(const QList<Report>& a, const QList<Report>& b)
 {
     if (a.size() != b.size()) return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i].text != b[i].text || a[i].title != b[i].title || a[i].error != b[i].error) return false;
+        if (a[i].text != b[i].text || a[i].title != b[i].title || a[i].error != b[i].error ||
+            a[i].outcome != b[i].outcome)
+            return false;
     return true;
 }
 
@@ -283,16 +288,18 @@ void TestReliability::faultSweep()
         } else if (f.code.error != 0 && limit < 0) {
             switch (f.op) {
             case Op::OpenExisting:
-                expected = {{{"Could not open source file.", "Problem.", false}}, std::nullopt};
+                expected = {{{"Could not open source file.", "Problem.", false, CopyOutcome::Refused}}, std::nullopt};
                 kept = -1;
                 break;
             case Op::Create:
-                expected = {{{"Could not open destination file.", "Problem.", false}}, std::nullopt};
+                expected = {{{"Could not open destination file.", "Problem.", false, CopyOutcome::Refused}},
+                            std::nullopt};
                 kept = -1;
                 break;
             case Op::Read:
                 kept = before(f.nth);
-                expected = {{{readFailure, "Error", true}, outcomeReport(kept, true)}, std::nullopt};
+                expected = {{{readFailure, "Error", true, CopyOutcome::Partial}, outcomeReport(kept, true)},
+                            std::nullopt};
                 break;
             case Op::Position:
             case Op::Write:

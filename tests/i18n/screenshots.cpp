@@ -75,7 +75,7 @@ bool drawReports(MainWindow& main, Pictures& pictures, const QDir& work, const Q
     field("sourceField")->setText(source.fileName());
     field("startField")->setText(QStringLiteral("abc"));
     pictures.next(stem + QStringLiteral("error.png"));
-    guarded(pictures.desktop, [&main] { main.copyRange(); });
+    guarded(pictures.desktop, &main, [&main] { main.copyRange(); });
     return !pictures.failed;
 }
 

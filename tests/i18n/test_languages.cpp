@@ -339,7 +339,7 @@ void TestLanguages::reportsInLanguage()
     copy(QStringLiteral("-1"));
     field("sourceField")->setText(missing);
     main.probeSourceField();
-    guarded(platform, [&unwritable] { writeNames(QFile::encodeName(unwritable), {}); });
+    guarded(platform, &main, [&unwritable] { writeNames(QFile::encodeName(unwritable), {}); });
     main.browseForSource();
 
     const QStringList expected{
@@ -355,10 +355,10 @@ void TestLanguages::reportsInLanguage()
         "open " + text("MainWindow", "select the file of which to exctract a certain portion..") + " | " + missing,
     };
     QCOMPARE(platform.log, expected);
-    // The desktop hears each copy's end in the same words, and which one succeeded.
+    // The desktop hears each copy's end in the same words, and how it ended.
     const QStringList ends = platform.desktopLog.filter(QRegularExpression(QStringLiteral("^finished ")));
     QCOMPARE(ends.mid(0, 2), (QStringList{"finished succeeded | " + expected[0].mid(7),
-                                          "finished failed | " + expected[1].mid(7).chopped(8)}));
+                                          "finished partial | " + expected[1].mid(7).chopped(8)}));
     // The error report's title, and the taskbar's.
     QCOMPARE(applicationTitle(), text("Platform", "Byte Snip"));
     QCOMPARE(main.windowHandle()->title(), applicationTitle());

@@ -156,7 +156,7 @@ void TestWindowTexts::reportsFit()
                 faults << message.context + ": " + text;
             box->done(0);
         });
-        desktop.messageReport(text, text, ReportKind::Plain);
+        desktop.messageReport(nullptr, text, text, ReportKind::Plain);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     if (shown == 0) QSKIP("the catalogs hold no reports yet");

@@ -12,6 +12,18 @@
 #include "platform/platform.h"
 #include "platform/qtplatform.h"
 
+// A copy's outcome as the tests' logs name it.
+inline QString outcomeName(CopyOutcome outcome)
+{
+    switch (outcome) {
+    case CopyOutcome::Succeeded: return QStringLiteral("succeeded");
+    case CopyOutcome::Partial: return QStringLiteral("partial");
+    case CopyOutcome::Failed: return QStringLiteral("failed");
+    case CopyOutcome::Refused: return QStringLiteral("refused");
+    }
+    return QStringLiteral("unknown");
+}
+
 // Records what a copy would tell the desktop, in its platform's desktopLog.
 class RecordingDesktopJob final : public DesktopJob {
 public:
@@ -26,9 +38,7 @@ public:
     }
     void finished(const JobEnd& end) override
     {
-        const QString outcome =
-            end.outcome == CopyOutcome::Succeeded ? QStringLiteral("succeeded") : QStringLiteral("failed");
-        log_ << QStringLiteral("finished %1 | %2 | %3").arg(outcome, end.title, end.text);
+        log_ << QStringLiteral("finished %1 | %2 | %3").arg(outcomeName(end.outcome), end.title, end.text);
     }
 
 private:
@@ -51,6 +61,8 @@ public:
     // The desktop jobs the windows asked for.
     int jobsMade = 0;
     std::function<void(const QString& title)> onReport;
+    // The window each report and error report was for, in their order.
+    QList<QWidget*> reportWindows;
     // What the open-file dialog answers (nothing: cancelled).
     std::optional<QString> openDialogAnswer;
     // Runs each event step in place of the plain one, handed the step itself
@@ -64,18 +76,20 @@ public:
     // The copies told to the desktop's real services on the session bus.
     bool realDesktopJob = false;
 
-    void messageReport(const QString& text, const QString& title, ReportKind kind) override
+    void messageReport(QWidget* window, const QString& text, const QString& title, ReportKind kind) override
     {
         log << QStringLiteral("report %1 | %2%3")
                    .arg(title, text, kind == ReportKind::Error ? QStringLiteral(" | error") : QString());
+        reportWindows << window;
         if (onReport) onReport(title);
-        if (realReports) QtPlatform().messageReport(text, title, kind);
+        if (realReports) QtPlatform().messageReport(window, text, title, kind);
     }
-    void errorReport(const QString& message) override
+    void errorReport(QWidget* window, const QString& message) override
     {
         if (message.isEmpty()) return;
         log << QStringLiteral("error %1").arg(errorReportText(message));
-        if (realReports) QtPlatform().errorReport(message);
+        reportWindows << window;
+        if (realReports) QtPlatform().errorReport(window, message);
     }
     void beep() override { log << QStringLiteral("beep"); }
     std::optional<QString> chooseOpenFile(QWidget* owner, const QString& title, const QString& preset) override

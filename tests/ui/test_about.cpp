@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "usermoves.h"
 #include "windowfixture.h"
 #include "bytesnip_version.h"
 #include "ui/glyphs.h"
@@ -95,6 +96,8 @@ private slots:
     void clicks();
     void keys_data();
     void keys();
+    void heldOkKeyStartsNoCopy_data();
+    void heldOkKeyStartsNoCopy();
     void closeRequestFromOutside();
     void freshWindowEachPress();
     void holdsARunningCopy();
@@ -449,6 +452,43 @@ void TestAbout::keys()
     QCOMPARE(w.platform.log, QStringList{"showAbout"});
     QVERIFY(w.form.isVisible());
     QCOMPARE(w.text("sourceField"), QString());
+}
+
+// OK's key held in the About window starts nothing there, nor in the main
+// window once the About window has gone and the repeats go there.
+void TestAbout::heldOkKeyStartsNoCopy_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return);
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter);
+}
+
+void TestAbout::heldOkKeyStartsNoCopy()
+{
+    QFETCH(int, key);
+    Files files;
+    QVERIFY(files.make(10));
+    Window w;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "0", "10");
+    w.platform.log.clear();
+    HeldKey held(Qt::Key(key), okKeyModifiers(Qt::Key(key)), 20);
+    const AboutRun run = pressAbout(w, [&](AboutWindow& about) {
+        held.after = [&](int repeat) {
+            if (repeat != 8) return;
+            // Closed with the mouse; the window manager then gives the main window the keys.
+            QTest::mouseClick(about.findChild<QWidget*>("okButton"), Qt::LeftButton);
+            w.form.activateWindow();
+        };
+        held.press();
+        QTRY_VERIFY(held.released());
+    });
+    QVERIFY(run.window);
+    QVERIFY(!run.leftOpen);
+    QVERIFY2(held.reached.contains(run.window->windowHandle()), "no repeat reached the About window");
+    QVERIFY2(held.reached.contains(w.form.windowHandle()), "no repeat reached the main window");
+    QCOMPARE(w.platform.log, QStringList({"showAbout"}));
+    QCOMPARE(readFile(files.destination), QByteArray("<missing>"));
 }
 
 void TestAbout::closeRequestFromOutside()

@@ -61,7 +61,10 @@ void TestCopyJob::copyAsTheDesktopHearsIt_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("faultOp");  // a failing system call of the file layer, -1: none
     QTest::addColumn<int>("faultNth");
-    QTest::addColumn<QString>("endEdited");  // the end field's text after the first step, if any
+    // In the copy's first event step: "end=TEXT" puts TEXT into the end
+    // field, "close" closes the window; the source then is a terminal
+    // nobody types into, which keeps the copy waiting.
+    QTest::addColumn<QString>("duringCopy");
     // <src> and <dst> stand for the names.
     QTest::addColumn<QStringList>("log");
 
@@ -79,15 +82,16 @@ void TestCopyJob::copyAsTheDesktopHearsIt_data()
         "copyRange", "started <src> | <dst> | 2000", "progressed 50 | 1000",
         "finished succeeded | Succeeded. | 1000 bytes have been written.",
         "report Succeeded. | 1000 bytes have been written."};
-    // The read failure's report ends the job; the outcome after it is not told again.
+    // The read failure's report ends the job: the copy stopped short, and the
+    // partial success after it is not told again.
     QTest::newRow("a read fails") << "" << "0" << "5000" << read << 2 << "" << QStringList{
         "copyRange", "started <src> | <dst> | 5000", "progressed 40 | 2048",
-        "finished failed | Error | Error reading source file <src> ..",
+        "finished partial | Error | Error reading source file <src> ..",
         "report Error | Error reading source file <src> .. | error",
         "report Partial success. | 2048 bytes have been written."};
     QTest::newRow("a short write") << "" << "0" << "5000" << int(rawfault::Op::Write) << -2 << "" << QStringList{
         "copyRange", "started <src> | <dst> | 5000", "progressed 40 | 2048", "progressed 42 | 2148",
-        "finished failed | Partial success. | 2148 bytes have been written.",
+        "finished partial | Partial success. | 2148 bytes have been written.",
         "report Partial success. | 2148 bytes have been written."};
     // Errors the guard shows are told with the words it shows.
     QTest::newRow("the disk is full") << "/dev/full" << "0" << "2049" << none << 0 << "" << QStringList{
@@ -96,10 +100,15 @@ void TestCopyJob::copyAsTheDesktopHearsIt_data()
     QTest::newRow("a close fails") << "" << "0" << "2049" << close << 1 << "" << QStringList{
         "copyRange", "started <src> | <dst> | 2049", "progressed 99 | 2048", "progressed 100 | 2049",
         "finished failed | Byte Snip | I/O error 5.", "error I/O error 5."};
-    QTest::newRow("the end field stops converting") << "" << "0" << "20000" << none << 0 << "12x" << QStringList{
+    QTest::newRow("the end field stops converting") << "" << "0" << "20000" << none << 0 << "end=12x" << QStringList{
         "copyRange", "started <src> | <dst> | 20000", "progressed 10 | 2048",
         "finished failed | Byte Snip | '12x' is not a valid integer value.",
         "error '12x' is not a valid integer value."};
+    // A close ends the wait: the copy stopped short, and the program ends after its report.
+    QTest::newRow("a close during a wait") << "" << "0" << "10" << none << 0 << "close" << QStringList{
+        "copyRange", "started <src> | <dst> | 10", "saveNames", "progressed 0 | 0",
+        "finished partial | Partial success. | 0 bytes have been written.",
+        "report Partial success. | 0 bytes have been written.", "quit"};
     // Refused before the passes: the desktop hears nothing.
     QTest::newRow("no destination") << "<none>" << "0" << "10" << none << 0 << "" << QStringList{
         "copyRange", "report Problem. | No destination filename entered."};
@@ -119,18 +128,24 @@ void TestCopyJob::copyAsTheDesktopHearsIt()
     QFETCH(QString, end);
     QFETCH(int, faultOp);
     QFETCH(int, faultNth);
-    QFETCH(QString, endEdited);
+    QFETCH(QString, duringCopy);
     QFETCH(QStringList, log);
     Files files;
     QVERIFY(files.make(20000));
     if (destination.isEmpty()) destination = files.destination;
     if (destination == QLatin1String("<none>")) destination.clear();
+    std::optional<support::SilentTerminal> terminal;
+    QString source = files.source;
     JobWindow w;
     QVERIFY(w.open());
-    if (!endEdited.isEmpty()) {
+    if (duringCopy.startsWith(QLatin1String("end="))) {
         QLineEdit* edited = w.field("endField");
         QMetaObject::invokeMethod(
-            edited, [=] { edited->setText(endEdited); }, Qt::QueuedConnection);
+            edited, [=] { edited->setText(duringCopy.mid(4)); }, Qt::QueuedConnection);
+    } else if (duringCopy == QLatin1String("close")) {
+        source = terminal.emplace().device();
+        QMetaObject::invokeMethod(
+            &w.form, [&w] { w.form.close(); }, Qt::QueuedConnection);
     }
     {
         // A negative count caps that call's transfer at 100 bytes instead of failing it.
@@ -138,9 +153,9 @@ void TestCopyJob::copyAsTheDesktopHearsIt()
             if (int(op) != faultOp || nth != std::abs(faultNth)) return rawfault::Injection{};
             return faultNth < 0 ? rawfault::Injection{0, 100} : rawfault::Injection{EIO};
         });
-        w.copy(files.source, destination, start, end);
+        w.copy(source, destination, start, end);
     }
-    log.replaceInStrings("<src>", files.source).replaceInStrings("<dst>", destination);
+    log.replaceInStrings("<src>", source).replaceInStrings("<dst>", destination);
     QCOMPARE(w.platform.log, log);
 }
 

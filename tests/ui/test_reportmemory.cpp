@@ -92,14 +92,14 @@ void report(Platform& platform, Way way)
 {
     switch (way) {
     case Way::Outcome:
-        platform.messageReport(QStringLiteral("2096152 bytes have been written."), QStringLiteral("Succeeded."),
-                               ReportKind::Plain);
+        platform.messageReport(nullptr, QStringLiteral("2096152 bytes have been written."),
+                               QStringLiteral("Succeeded."), ReportKind::Plain);
         break;
     case Way::ReadFailure:
-        platform.messageReport(QStringLiteral("Error reading source file /tmp/a .."), QStringLiteral("Error"),
+        platform.messageReport(nullptr, QStringLiteral("Error reading source file /tmp/a .."), QStringLiteral("Error"),
                                ReportKind::Error);
         break;
-    case Way::Framework: platform.errorReport(QStringLiteral("Unable to write to /tmp/bytesnip.ini")); break;
+    case Way::Framework: platform.errorReport(nullptr, QStringLiteral("Unable to write to /tmp/bytesnip.ini")); break;
     }
 }
 

@@ -153,6 +153,8 @@ private slots:
     void browse();
     void realDialog_data();
     void realDialog();
+    void heldOkKeyInTheDialog_data();
+    void heldOkKeyInTheDialog();
 
     void drop_data();
     void drop();
@@ -399,6 +401,49 @@ void TestSourceField::realDialog()
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QCOMPARE(QApplication::focusWidget(), w.control(qPrintable(focus)));
     QCOMPARE(w.ran("probeSourceField"), 0);
+}
+
+// OK's key held in the dialog: the dialog takes the press as its own Enter
+// and closes, and the repeats that then reach the main window start no
+// copy, as a single press would not.
+void TestSourceField::heldOkKeyInTheDialog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return);
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter);
+}
+
+void TestSourceField::heldOkKeyInTheDialog()
+{
+    QFETCH(int, key);
+    Files files;
+    QVERIFY(files.make(10));
+    Window w;
+    w.platform.realOpenDialog = true;
+    QVERIFY(w.open());
+    w.fill(files.source, files.destination, "0", "10");
+    w.platform.log.clear();
+
+    HeldKey held(Qt::Key(key), okKeyModifiers(Qt::Key(key)), 20);
+    // Once the dialog has gone, the window manager gives the main window the keys.
+    held.after = [&](int) {
+        if (!QApplication::activeModalWidget() && !w.form.isActiveWindow()) w.form.activateWindow();
+    };
+    QTimer up;
+    connect(&up, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || QGuiApplication::focusWindow() != dialog->windowHandle()) return;
+        up.stop();
+        held.press();
+    });
+    up.start(10);
+    QTest::mouseClick(w.control("browseButton"), Qt::LeftButton);
+    QTRY_VERIFY(held.released());
+
+    QVERIFY2(held.reached.contains(w.form.windowHandle()), "no repeat reached the main window");
+    QCOMPARE(w.platform.log, QStringList({"browseForSource", "open " + kBrowseTitle + " | " + files.source}));
+    QCOMPARE(w.text("sourceField"), files.source);
+    QCOMPARE(readFile(files.destination), QByteArray("<missing>"));
 }
 
 // ---- dropping a file -----------------------------------------------------------
