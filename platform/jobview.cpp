@@ -16,11 +16,12 @@
 
 namespace {
 
+using sessionbus::kAppName;
+using sessionbus::kDesktopEntry;
+using sessionbus::kIcon;
+
 const QString kJobServer = QStringLiteral("org.kde.JobViewServer");
 const QString kJobServerPath = QStringLiteral("/JobViewServer");
-const QString kDesktopEntry = QStringLiteral("bytesnip");
-const QString kAppName = QStringLiteral("Bytesnip");
-const QString kIcon = QStringLiteral("bytesnip");
 // As long as KDE's own jobs wait before they show.
 constexpr std::chrono::milliseconds kViewDelay{500};
 

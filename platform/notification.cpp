@@ -21,11 +21,12 @@
 
 namespace {
 
+using sessionbus::kAppName;
+using sessionbus::kDesktopEntry;
+using sessionbus::kIcon;
+
 const QString kNotifications = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
-const QString kAppName = QStringLiteral("Bytesnip");
-const QString kDesktopEntry = QStringLiteral("bytesnip");
-const QString kIcon = QStringLiteral("bytesnip");
 // Notifications whose action may still come; older ones are forgotten.
 constexpr qsizetype kKept = 32;
 // An activation token is a short name the compositor made; anything longer is no token.

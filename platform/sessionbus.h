@@ -16,6 +16,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcDesktop)
 // later, or not at all.
 namespace sessionbus {
 
+// The program as the desktop's services know it: its name, its menu entry
+// and its icon in the theme.
+inline const QString kAppName = QStringLiteral("Bytesnip");
+inline const QString kDesktopEntry = QStringLiteral("bytesnip");
+inline const QString kIcon = QStringLiteral("bytesnip");
+
 // Whether the program has a session bus. Where none is named and none
 // waits in the user's runtime folder, libdbus would launch a bus of its own
 // (dbus-launch) that outlives the program: then the program goes without.
