@@ -214,6 +214,7 @@ Answer probe(const std::string& addresses, std::chrono::milliseconds wait, uid_t
     // As the D-Bus library goes: the first address that takes the connection
     // is the bus.
     for (const Address& address : parse(addresses)) {
+        if (address.transport == "autolaunch") return Answer::Launches;
         if (address.transport != "unix") return Answer::NotChecked;
         const Answer answer = probeUnix(address, uid, deadline);
         if (answer != Answer::Absent) return answer;
@@ -237,9 +238,9 @@ std::string sessionAddress()
 bool setAsideSilentBus()
 {
     const std::string address = sessionAddress();
-    if (address.empty() || probe(address, kWait, ::getuid()) != Answer::Silent) return false;
-    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray(kNoBus));
-    return true;
+    const Answer answer = address.empty() ? Answer::Launches : probe(address, kWait, ::getuid());
+    if (answer == Answer::Silent || answer == Answer::Launches) qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray(kNoBus));
+    return answer == Answer::Silent;
 }
 
 QString setAsideMessage()

@@ -22,8 +22,11 @@ enum class Answer {
     Silent,
     // Nothing to connect to: no address, no socket, nobody listening there.
     Absent,
-    // An address the probe does not try (autolaunch:, which would start a
-    // bus; tcp: and the rest), left to Qt as it is.
+    // autolaunch:, reached with nobody at the addresses before it: the D-Bus
+    // library would start a bus of its own, which outlives the program.
+    Launches,
+    // An address the probe does not try (tcp: and the rest), left to Qt as
+    // it is.
     NotChecked,
 };
 
@@ -43,6 +46,11 @@ std::string sessionAddress();
 // which then run as if there were none (no screen reader, no desktop job).
 // The variable then names no bus, so that nothing falls back to a bus of its
 // own finding or launching. True when it was set aside.
+//
+// Where there is no bus to set aside, or only autolaunch:, the variable is
+// made to name none too, silently: otherwise the first part of Qt to ask
+// (the accessibility bridge, as the first window is made) would have the
+// D-Bus library launch a bus for this process.
 bool setAsideSilentBus();
 
 // What the program says on standard error once it has set the bus aside, in

@@ -5,7 +5,8 @@
 # services (fakedesktop.py) answer. Their log must hold the taskbar entry's
 # progress, the job view's calls and one notification with the report's
 # text, and the notification's default action must give the window the
-# focus again. Then the same copy with no session bus, with a bus but no
+# focus again. Then the same copy with no session bus (one named that is not
+# there, and none named, where none may be launched), with a bus but no
 # services, and with services that never answer: the same report ("Succeeded."
 # and no other window), the same destination bytes, and a close as quick as
 # with no bus (measured). Last, a bus that never answers (a socket that takes
@@ -67,7 +68,8 @@ start_fakes() {
               org.freedesktop.DBus.NameHasOwner string:test.bytesnip.FakeDesktop 2>/dev/null | grep -q "boolean true"'
 }
 
-# copy_through_window NAME ADDRESS: starts the program on the bus at ADDRESS,
+# copy_through_window NAME ADDRESS: starts the program on the bus at ADDRESS
+# (none named when "unset", with a home of its own in $work/NAME.home),
 # copies the payload through a FIFO fed over six seconds while the other
 # window has the focus, notes the titles of the program's windows in
 # $work/NAME.report and dismisses the report. Sets pid and main.
@@ -77,7 +79,13 @@ copy_through_window() {
     # No bus socket where a desktop session keeps one.
     mkdir -m 700 "$runtime"
     local started=$EPOCHREALTIME
-    XDG_RUNTIME_DIR=$runtime DBUS_SESSION_BUS_ADDRESS=$address "$work/bytesnip" >>"$work/out.log" 2>&1 &
+    if [ "$address" = unset ]; then
+        mkdir -p "$work/$name.home"
+        env -u DBUS_SESSION_BUS_ADDRESS HOME="$work/$name.home" XDG_RUNTIME_DIR="$runtime" "$work/bytesnip" \
+            >>"$work/out.log" 2>&1 &
+    else
+        XDG_RUNTIME_DIR=$runtime DBUS_SESSION_BUS_ADDRESS=$address "$work/bytesnip" >>"$work/out.log" 2>&1 &
+    fi
     pid=$!
     main=$(wait_for_window '^Byte Snip$' "$pid")
     awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d\n", (b - a) * 1000 }' >"$work/$name.shown"
@@ -186,11 +194,18 @@ until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; do
 done
 close_program answering
 
-# 2. No session bus: its address leads nowhere. (With none set at all, Qt's
-# own accessibility code would have dbus-launch start one that outlives the
-# test; the desktop job never starts one, see test_desktopjob.)
+# 2. No session bus: its address leads nowhere.
 copy_through_window nobus "unix:path=$work/no-bus-here"
 close_program nobus
+# None named at all, and none in the runtime folder: the D-Bus library would
+# have dbus-launch start one for the first part of Qt to ask (its
+# accessibility bridge), which outlives the program. dbus-launch notes the
+# bus it started in ~/.dbus/session-bus.
+copy_through_window unset unset
+close_program unset
+if [ -e "$work/unset.home/.dbus/session-bus" ]; then
+    fail "with no session bus named, one was launched: $(cat "$work"/unset.home/.dbus/session-bus/* 2>/dev/null)"
+fi
 
 # 3. A bus where nobody offers the services.
 start_bus
@@ -254,7 +269,7 @@ for name in mute stopped; do
     done
 done
 
-for name in nobus noservices silent mute stopped; do
+for name in nobus unset noservices silent mute stopped; do
     cmp -s "$work/answering.report" "$work/$name.report" ||
         fail "the report with $name differs: $(cat "$work/$name.report") against $(cat "$work/answering.report")"
 done

@@ -155,13 +155,14 @@ void TestSessionBusProbe::probe_data()
     QTest::newRow("no socket")                    << "unix:path=<missing>"               << Answer::Absent     << false;
     QTest::newRow("no address")                   << ""                           << Answer::Absent     << false;
     QTest::newRow("a listening address")          << "unix:tmpdir=/tmp"           << Answer::Absent     << false;
-    QTest::newRow("autolaunch: never started")    << "autolaunch:"                << Answer::NotChecked << false;
+    QTest::newRow("autolaunch: never started")    << "autolaunch:"                << Answer::Launches   << false;
     QTest::newRow("tcp: not tried")               << "tcp:host=localhost,port=1"  << Answer::NotChecked << false;
     // As the D-Bus library goes: the first address that takes the connection.
     QTest::newRow("none there, then a mute one")  << "unix:path=<missing>;unix:path=<nobody>;unix:path=<mute>" << Answer::Silent << true;
     QTest::newRow("answers, then a mute one")     << "unix:path=<answers>;unix:path=<mute>"  << Answer::Answered   << false;
     QTest::newRow("mute, then one that answers")  << "unix:path=<mute>;unix:path=<answers>"  << Answer::Silent     << true;
-    QTest::newRow("none there, then autolaunch")  << "unix:path=<missing>;autolaunch:"   << Answer::NotChecked << false;
+    QTest::newRow("none there, then autolaunch")  << "unix:path=<missing>;autolaunch:"   << Answer::Launches   << false;
+    QTest::newRow("answers, then autolaunch")     << "unix:path=<answers>;autolaunch:"   << Answer::Answered   << false;
     QTest::newRow("none there at all")            << "unix:path=<missing>;unix:path=<nobody>;" << Answer::Absent     << false;
     // clang-format on
 }
@@ -232,27 +233,27 @@ void TestSessionBusProbe::sendsTheAuthentication()
 
 void TestSessionBusProbe::setAsideOnlyWhenSilent_data()
 {
-    // The variable (%1 an answering bus, %2 a mute one; "unset": none) and
-    // the runtime folder's bus socket ("" none).
+    // The variable (%1 an answering bus, %2 a mute one, %3 none there;
+    // "unset": none) and the runtime folder's bus socket ("" none).
+    // `setAside`: the bus was set aside, and said so; `namesNone`: the
+    // variable names no bus afterwards (else it is as it was), set aside or
+    // because the D-Bus library would otherwise launch one.
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("runtimeBus");
     QTest::addColumn<bool>("setAside");
-    QTest::newRow("answering bus") << "unix:path=%1"
-                                   << "" << false;
-    QTest::newRow("mute bus") << "unix:path=%2"
-                              << "" << true;
-    QTest::newRow("no bus there") << "unix:path=%3"
-                                  << "" << false;
-    QTest::newRow("autolaunch") << "autolaunch:"
-                                << "" << false;
-    QTest::newRow("unset, mute runtime bus") << "unset"
-                                             << "mute" << true;
-    QTest::newRow("unset, answering runtime bus") << "unset"
-                                                  << "answers" << false;
-    QTest::newRow("unset, no runtime bus") << "unset"
-                                           << "" << false;
-    QTest::newRow("set, mute runtime bus unused") << "unix:path=%1"
-                                                  << "mute" << false;
+    QTest::addColumn<bool>("namesNone");
+    // clang-format off
+    QTest::newRow("answering bus")                << "unix:path=%1"              << ""        << false << false;
+    QTest::newRow("mute bus")                     << "unix:path=%2"              << ""        << true  << true;
+    QTest::newRow("no bus there")                 << "unix:path=%3"              << ""        << false << false;
+    QTest::newRow("autolaunch")                   << "autolaunch:"               << ""        << false << true;
+    QTest::newRow("no bus there, then autolaunch") << "unix:path=%3;autolaunch:" << ""        << false << true;
+    QTest::newRow("answering bus, then autolaunch") << "unix:path=%1;autolaunch:" << ""       << false << false;
+    QTest::newRow("unset, mute runtime bus")      << "unset"                     << "mute"    << true  << true;
+    QTest::newRow("unset, answering runtime bus") << "unset"                     << "answers" << false << false;
+    QTest::newRow("unset, no runtime bus")        << "unset"                     << ""        << false << true;
+    QTest::newRow("set, mute runtime bus unused") << "unix:path=%1"              << "mute"    << false << false;
+    // clang-format on
 }
 
 void TestSessionBusProbe::setAsideOnlyWhenSilent()
@@ -260,6 +261,7 @@ void TestSessionBusProbe::setAsideOnlyWhenSilent()
     QFETCH(QString, variable);
     QFETCH(QString, runtimeBus);
     QFETCH(bool, setAside);
+    QFETCH(bool, namesNone);
 
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
@@ -282,9 +284,8 @@ void TestSessionBusProbe::setAsideOnlyWhenSilent()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 
     QCOMPARE(sessionbus::setAsideSilentBus(), setAside);
-    // Set aside, the variable names no bus, so that nothing finds or
-    // launches one; otherwise it is as it was.
-    if (setAside) {
+    // Naming none, the variable keeps anything from finding or launching a bus.
+    if (namesNone) {
         QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("disabled:"));
     } else {
         QCOMPARE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), !before.isNull());
