@@ -5,8 +5,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QPointer>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string>
+
+#include "platform/sessionbusprobe.h"
 
 Q_LOGGING_CATEGORY(lcDesktop, "bytesnip.desktop", QtCriticalMsg)
 
@@ -16,18 +17,12 @@ int replyTimeoutMs = 5000;
 int pendingCount = 0;
 
 // Whether Qt may connect to the session bus without one being started for
-// it: a named bus that is no autolaunch:, or none named and the socket of
-// the user's session where libdbus looks for it then (its own rules: not a
-// link, owned by this user).
+// it: a bus named or waiting in the user's runtime folder, by libdbus's own
+// rules, and no autolaunch:.
 bool mayConnect()
 {
-    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!address.isEmpty()) return !address.contains("autolaunch:");
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) return false;
-    struct stat info {};
-    const QByteArray socket = runtime + "/bus";
-    return ::lstat(socket.constData(), &info) == 0 && S_ISSOCK(info.st_mode) && info.st_uid == ::getuid();
+    const std::string address = sessionbus::sessionAddress();
+    return !address.empty() && address.find("autolaunch:") == std::string::npos;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QWindow>
 

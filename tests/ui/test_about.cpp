@@ -456,12 +456,7 @@ void TestAbout::keys()
 
 // OK's key held in the About window starts nothing there, nor in the main
 // window once the About window has gone and the repeats go there.
-void TestAbout::heldOkKeyStartsNoCopy_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return);
-    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter);
-}
+void TestAbout::heldOkKeyStartsNoCopy_data() { okKeyRows(); }
 
 void TestAbout::heldOkKeyStartsNoCopy()
 {

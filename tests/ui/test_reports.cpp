@@ -128,12 +128,7 @@ void TestReports::reportsBelongToTheMainWindow()
 // Held, OK's key presses OK once: its repeats, which reach the window
 // while it copies and then the copy's report, start nothing and answer
 // nothing; the report stands until a key pressed while it is up answers it.
-void TestReports::heldOkKeyCopiesOnce_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return);
-    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter);
-}
+void TestReports::heldOkKeyCopiesOnce_data() { okKeyRows(); }
 
 void TestReports::heldOkKeyCopiesOnce()
 {

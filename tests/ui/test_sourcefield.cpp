@@ -406,12 +406,7 @@ void TestSourceField::realDialog()
 // OK's key held in the dialog: the dialog takes the press as its own Enter
 // and closes, and the repeats that then reach the main window start no
 // copy, as a single press would not.
-void TestSourceField::heldOkKeyInTheDialog_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return);
-    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter);
-}
+void TestSourceField::heldOkKeyInTheDialog_data() { okKeyRows(); }
 
 void TestSourceField::heldOkKeyInTheDialog()
 {

@@ -22,6 +22,14 @@ inline Qt::KeyboardModifiers okKeyModifiers(Qt::Key key)
     return key == Qt::Key_Enter ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier;
 }
 
+// A table's column "key" with a row for each of OK's keys.
+inline void okKeyRows()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return);
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter);
+}
+
 namespace moves {
 
 // A key pressed in the source field.
